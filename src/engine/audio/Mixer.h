@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Channel;
+struct AudioClip;
+
+/// The sound output. Until it is opened, and when there is no device, the game runs silently.
+class Mixer {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    /// This run's mixer.
+    static Mixer& Instance();
+
+    Mixer();
+    ~Mixer();
+
+    /// Plays through the machine's sound device. False, with a line in the log, when there is none.
+    bool OpenDevice();
+    /// Plays into Render instead of a device.
+    bool OpenLoopback();
+    /// The next stretch of the loopback mix, as interleaved stereo samples.
+    std::vector<float> Render(int a_frames);
+
+    /// Once a frame: feeds the streams and takes back the channels that have ended.
+    void Update();
+    /// Holds all sound, for while the window is minimised.
+    void SetPaused(bool a_isPaused);
+
+    /// A channel that is ready to play the clip; null when the game is silent.
+    std::shared_ptr<Channel> MakeChannel(const AudioClip& a_clip, bool a_loop);
+
+private:
+    struct Output;
+    std::unique_ptr<Output> m_output;
+};
+
+}  // namespace engine

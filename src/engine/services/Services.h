@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// How a run's services meet the machine.
+struct ServiceOptions {
+    /// Keeps the save, the cache and the pictures in this one folder. Empty means the user's own folders.
+    std::filesystem::path profile;
+    /// Lets links and shares reach the desktop. Only the game's own binary turns this on.
+    bool opensDesktop = false;
+};
+
+/// Connects this run's folders, preferences and ranking to the disk; call it once, before the first scene.
+/// Until then they work in memory. Throws std::runtime_error when another running copy holds the profile, because
+/// two games saving to one file would overwrite each other's progress.
+void OpenServices(const ServiceOptions& a_options);
+
+}  // namespace engine
