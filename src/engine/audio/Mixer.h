@@ -31,8 +31,8 @@ public:
     /// Holds all sound, for while the window is minimised.
     void SetPaused(bool a_isPaused);
 
-    /// A channel that is ready to play the clip; null when the game is silent.
-    std::shared_ptr<Channel> MakeChannel(const AudioClip& a_clip, bool a_loop);
+    /// A channel that is ready to play the clip, and lives until it has ended; none when the game is silent.
+    std::weak_ptr<Channel> MakeChannel(const AudioClip& a_clip, bool a_loop);
 
 private:
     struct Output;

@@ -33,7 +33,8 @@ public:
     /// The playback speed, heard at once. At 0 the clip holds still, silent but playing.
     void SetPitch(float a_pitch);
 
-    /// Starts the clip from its beginning. An unknown clip is an error in the log.
+    /// Starts the clip from its beginning, unless the voice is disabled or inactive. An unknown clip is an error in the
+    /// log.
     void Play();
     void Stop();
     bool IsPlaying() const { return m_playing != nullptr; }
@@ -43,8 +44,11 @@ public:
     void OnUpdate() override;
     void OnDisable() override;
     void OnFieldsChanged() override;
+    void OnCheck() override;
 
 private:
+    void Release();
+
     std::string m_clip;
     bool m_loop = false;
     float m_volume = 1.0f;
@@ -53,7 +57,7 @@ private:
     std::shared_ptr<const AudioClip> m_playing;
     bool m_isLooping = false;
     double m_position = 0.0;
-    std::shared_ptr<Channel> m_channel;
+    std::weak_ptr<Channel> m_channel;
 };
 
 }  // namespace engine

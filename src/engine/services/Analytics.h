@@ -11,8 +11,8 @@ namespace engine {
 class Analytics {
 public:
     struct Event {
-        std::string name;
-        std::map<std::string, std::variant<int, std::string>> values;
+        std::string m_name;
+        std::map<std::string, std::variant<int, std::string>> m_values;
 
         bool operator==(const Event&) const = default;
     };

@@ -15,9 +15,9 @@ struct Folders {
     /// Everything under one folder.
     static Folders Inside(const std::filesystem::path& a_profile);
 
-    std::filesystem::path profile;
-    std::filesystem::path cache;
-    std::filesystem::path pictures;
+    std::filesystem::path m_profile;
+    std::filesystem::path m_cache;
+    std::filesystem::path m_pictures;
 };
 
 /// Bytes available on the volume that holds, or would hold, the path; 0 when that cannot be told.

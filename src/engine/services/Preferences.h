@@ -40,9 +40,6 @@ public:
     const Values& Saved() const { return m_saved; }
 
 private:
-    void Load();
-    void WriteChanges() const;
-
     std::filesystem::path m_file;
     Values m_values;
     Values m_saved;

@@ -11,10 +11,10 @@ namespace engine {
 class Ranking {
 public:
     struct Entry {
-        int board = 0;
-        int rank = 0;  ///< From 1; of equal scores the earlier ranks higher.
-        int score = 0;
-        std::int64_t unixTime = 0;
+        int m_board = 0;
+        int m_rank = 0;  ///< From 1; of equal scores the earlier ranks higher.
+        int m_score = 0;
+        std::int64_t m_unixTime = 0;
     };
 
     /// This run's boards.

@@ -7,9 +7,9 @@ namespace engine {
 /// How a run's services meet the machine.
 struct ServiceOptions {
     /// Keeps the save, the cache and the pictures in this one folder. Empty means the user's own folders.
-    std::filesystem::path profile;
+    std::filesystem::path m_profile;
     /// Lets links and shares reach the desktop. Only the game's own binary turns this on.
-    bool opensDesktop = false;
+    bool m_opensDesktop = false;
 };
 
 /// Connects this run's folders, preferences and ranking to the disk; call it once, before the first scene.

@@ -1,0 +1,27 @@
+#include "engine/services/Services.h"
+
+#include <stdexcept>
+
+#include "engine/core/RunLocal.h"
+#include "engine/services/Desktop.h"
+#include "engine/services/Folders.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/ProfileLock.h"
+#include "engine/services/Ranking.h"
+
+namespace engine {
+
+void OpenServices(const ServiceOptions& a_options) {
+    const Folders folders = a_options.m_profile.empty() ? Folders::ForUser() : Folders::Inside(a_options.m_profile);
+    if (!RunLocal<ProfileLock>().Acquire(folders.m_profile)) {
+        throw std::runtime_error("The game is already running with the profile " + folders.m_profile.string() + ".");
+    }
+    Folders::Instance() = folders;
+
+    const std::filesystem::path saveFile = folders.m_profile / "save.db";
+    Preferences::Instance().Open(saveFile);
+    Ranking::Instance().Open(saveFile);
+    if (a_options.m_opensDesktop) Desktop::Instance().SetOpener("xdg-open");
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "baker/art/Atlas.h"
+
+#include <fmt/format.h>
+
+#include "baker/Files.h"
+#include "baker/art/Packing.h"
+#include "baker/art/Palette.h"
+#include "baker/art/Sheet.h"
+#include "baker/art/SvgRenderer.h"
+
+namespace baker {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Raise this when a change to the baker should bake every sheet again.
+constexpr int kRevision = 1;
+constexpr int kMargin = 2;
+
+std::string IndexLine(const Sheet::Sprite& a_sprite, int a_page, glm::ivec2 a_corner, bool a_isOpaque) {
+    const glm::vec4& border = a_sprite.m_border;
+    return fmt::format(
+        "  \"{}\": {{page: {}, rect: [{}, {}, {}, {}], size: [{}, {}], pivot: [{}, {}], border: [{}, {}, {}, {}], "
+        "opaque: {}}}\n",
+        a_sprite.m_name, a_page, a_corner.x, a_corner.y, a_sprite.m_texels.x, a_sprite.m_texels.y, a_sprite.m_size.x,
+        a_sprite.m_size.y, a_sprite.m_pivot.x, a_sprite.m_pivot.y, border.x, border.y, border.z, border.w, a_isOpaque);
+}
+
+void BakeAtlas(const Sheet& a_sheet, const std::string& a_name, const fs::path& a_folder) {
+    std::vector<glm::ivec2> sizes;
+    for (const Sheet::Sprite& sprite : a_sheet.m_sprites) sizes.push_back(sprite.m_texels + 2 * kMargin);
+    const Packing packing = Packing::Of(sizes);
+
+    std::vector<Image> pages;
+    for (const glm::ivec2& size : packing.m_pageSizes) pages.emplace_back(size.x, size.y);
+
+    const SvgRenderer renderer(a_sheet.m_document);
+    std::string spriteLines;
+    for (size_t i = 0; i < a_sheet.m_sprites.size(); ++i) {
+        const Sheet::Sprite& sprite = a_sheet.m_sprites[i];
+        const Image image = renderer.Draw(sprite.m_elementId, sprite.m_texels);
+        const int page = packing.m_places[i].m_page;
+        const glm::ivec2 corner = packing.m_places[i].m_corner + kMargin;
+        pages[page].PasteExtruded(image, corner.x, corner.y, kMargin);
+        spriteLines += IndexLine(sprite, page, corner, image.IsOpaque());
+    }
+
+    std::vector<std::string> pageNames;
+    for (const Image& page : pages) {
+        pageNames.push_back(fmt::format("{}.{}.png", a_name, pageNames.size()));
+        page.SavePng(a_folder / pageNames.back());
+    }
+    WriteFile(a_folder / (a_name + ".yaml"),
+              fmt::format("pixelsPerUnit: {}\npages: [{}]\nsprites:\n{}", a_sheet.m_pixelsPerUnit,
+                          fmt::join(pageNames, ", "), spriteLines));
+}
+
+}  // namespace
+
+std::vector<Job> PlanAtlas(const fs::path& a_file, const fs::path& a_root) {
+    const Palette palette(a_root / "palette.yaml");
+    const fs::path stylesFile = a_root / "art" / "common.css";
+    const std::string styles = fs::exists(stylesFile) ? palette.ReadWithColors(stylesFile) : "";
+    const std::string text = palette.ReadWithColors(a_file);
+    const std::string name = a_file.stem();
+    return {{
+        .m_folder = "atlases",
+        .m_name = name,
+        .m_source = a_file,
+        .m_inputs = fmt::format("{}\n{}\n{}", kRevision, styles, text),
+        .m_bake = [=](const fs::path& a_results,
+                      const fs::path&) { BakeAtlas(Sheet::Parse(a_file, text, styles), name, a_results); },
+    }};
+}
+
+}  // namespace baker
