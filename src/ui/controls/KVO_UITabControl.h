@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+#include "engine/core/Component.h"
+
+class KVO_UIToggleButton;
+
+/// Turns a row of toggle buttons into tabs, of which exactly one is current.
+class KVO_UITabControl : public engine::Component {
+public:
+    static void Describe(engine::Fields<KVO_UITabControl>& a_fields);
+
+    int CurrentIndex() const { return m_currentIndex; }
+    /// Takes the first other tab that has been switched on as the current one.
+    void Reflesh();
+    /// Switches the current tab on and the others off.
+    void RefleshToggleButton();
+
+    void OnStart() override;
+    void OnUpdate() override { Reflesh(); }
+
+private:
+    std::vector<engine::Ref<KVO_UIToggleButton>> m_toggleButtonList;
+    int m_defaultIndex = 0;
+    std::string m_indexGlobalParameter;
+    int m_currentIndex = 0;
+};

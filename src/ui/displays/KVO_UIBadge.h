@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+/// A count of new items or of cleared daily missions, hidden while it is zero.
+class KVO_UIBadge : public engine::Component {
+public:
+    enum class Type {
+        MissionClear,
+        ItemAll,
+        ItemTool,
+        ItemMemory,
+        ItemShilhouette,
+        ItemCostume,
+        ItemHairStyle,
+        ItemAccessory
+    };
+
+    static void Describe(engine::Fields<KVO_UIBadge>& a_fields);
+
+    void Reflesh();
+
+    void OnStart() override { Reflesh(); }
+    void OnUpdate() override;
+
+private:
+    int Count() const;
+
+    Type m_type = Type::MissionClear;
+    /// Seconds between counts; a negative one leaves counting to callers.
+    float m_updateTime = 1;
+    engine::Ref<engine::Sprite> m_sprite;
+    engine::Ref<engine::Label> m_uiLabel;
+    float m_refleshTime = 0;
+};

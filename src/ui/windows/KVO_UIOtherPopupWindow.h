@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Node.h"
+#include "ui/windows/KVO_UIWindow.h"
+
+/// A plain window that survives scene loads.
+class KVO_UIOtherPopupWindow : public KVO_UIWindow {
+public:
+    void OnStart() override {
+        GetNode()->KeepAcrossScenes();
+        KVO_UIWindow::OnStart();
+    }
+};
