@@ -1,0 +1,21 @@
+#pragma once
+
+/// The one list of the component types that data can name, kept in `types/` with a file for each topic.
+
+void RegisterEngineTypes();
+/// The engine's types and the game's.
+void RegisterAllTypes();
+
+void RegisterEngineAnimationTypes();
+void RegisterEngineAudioTypes();
+void RegisterEngineGraphicsTypes();
+void RegisterEnginePhysicsTypes();
+void RegisterEngineWidgetsTypes();
+
+void RegisterFrameworkTypes();
+void RegisterDataTypes();
+void RegisterUiTypes();
+void RegisterBattleTypes();
+void RegisterMetaTypes();
+void RegisterRunnerTypes();
+void RegisterTableGamesTypes();

@@ -1,0 +1,12 @@
+#include "app/ComponentTypes.h"
+
+void RegisterAllTypes() {
+    RegisterEngineTypes();
+    RegisterFrameworkTypes();
+    RegisterDataTypes();
+    RegisterUiTypes();
+    RegisterBattleTypes();
+    RegisterMetaTypes();
+    RegisterRunnerTypes();
+    RegisterTableGamesTypes();
+}

@@ -1,0 +1,9 @@
+#include "app/ComponentTypes.h"
+
+#include "engine/core/Fields.h"
+
+using namespace engine;
+
+void RegisterEngineAudioTypes() {
+    RegisterComponents<>();
+}

@@ -1,0 +1,9 @@
+#include "app/ComponentTypes.h"
+
+void RegisterEngineTypes() {
+    RegisterEngineAnimationTypes();
+    RegisterEngineAudioTypes();
+    RegisterEngineGraphicsTypes();
+    RegisterEnginePhysicsTypes();
+    RegisterEngineWidgetsTypes();
+}

@@ -1,0 +1,134 @@
+#include "engine/core/AssetStore.h"
+
+#include <fmt/core.h>
+#include <filesystem>
+
+#include "engine/core/RunLocal.h"
+#include "engine/data/Yaml.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kYaml = ".yaml";
+
+void Join(DataNode& a_whole, const DataNode& a_part) {
+    if (a_whole.IsList()) {
+        for (const DataNode& element : a_part.AsList()) a_whole.Append(element);
+    } else if (a_whole.IsNull()) {
+        a_whole.Replace(a_part);
+    } else {
+        for (const DataNode& entry : a_part.AsMap()) {
+            const DataNode* existing = a_whole.Find(entry.Key());
+            if (existing && existing->IsScalar()) entry.Fail(fmt::format("'{}' is already set", entry.Key()));
+            DataNode joined = existing ? *existing : DataNode();
+            Join(joined, entry);
+            a_whole.Set(entry.Key(), std::move(joined));
+        }
+    }
+}
+
+}  // namespace
+
+AssetStore& Assets() {
+    return RunLocal<AssetStore>();
+}
+
+void AssetStore::AddFolder(const std::string& a_folder) {
+    m_folders.insert(m_folders.begin(), a_folder);
+    Rescan();
+}
+
+void AssetStore::Rescan() {
+    m_files.clear();
+    m_settings.reset();
+}
+
+const AssetStore::ByName<std::string>& AssetStore::FilesOf(std::string_view a_kind) {
+    if (const auto known = m_files.find(a_kind); known != m_files.end()) return known->second;
+    ByName<std::string> files;
+    for (const std::string& folder : m_folders) {
+        ByName<std::string> own;
+        std::error_code absent;
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(folder) / a_kind, absent)) {
+            if (!entry.is_regular_file()) continue;
+            const auto [other, isNew] = own.emplace(entry.path().filename().string(), entry.path().string());
+            if (!isNew) throw DataError(SourceLocation::In(entry.path()), "has the same name as " + other->second);
+        }
+        files.merge(own);
+    }
+    return m_files.emplace(a_kind, std::move(files)).first->second;
+}
+
+std::string AssetStore::FindFile(std::string_view a_kind, std::string_view a_file) {
+    const auto& files = FilesOf(a_kind);
+    const auto found = files.find(a_file);
+    return found == files.end() ? std::string() : found->second;
+}
+
+std::vector<std::string> AssetStore::Names(std::string_view a_kind, std::string_view a_extension) {
+    std::set<std::string> names;
+    for (const auto& [file, path] : FilesOf(a_kind)) {
+        if (file.ends_with(a_extension)) names.insert(file.substr(0, file.find('.')));
+    }
+    return {names.begin(), names.end()};
+}
+
+bool AssetStore::Exists(std::string_view a_kind, std::string_view a_name) {
+    return !FindFile(a_kind, fmt::format("{}{}", a_name, kYaml)).empty();
+}
+
+DataNode AssetStore::Read(std::string_view a_kind, std::string_view a_name) {
+    const std::string main = FindFile(a_kind, fmt::format("{}{}", a_name, kYaml));
+    if (main.empty()) throw DataError(fmt::format("there is no '{}' among the {}", a_name, a_kind));
+    m_read.insert(fmt::format("{}/{}", a_kind, a_name));
+
+    DataNode whole = ReadYamlFile(main);
+    const auto& files = FilesOf(a_kind);
+    const std::string prefix = fmt::format("{}.", a_name);
+    for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file) {
+        if (file->first.ends_with(kYaml) && file->second != main) Join(whole, ReadYamlFile(file->second));
+    }
+    return whole;
+}
+
+DataNode AssetStore::ReadTopFile(std::string_view a_name) const {
+    for (const std::string& folder : m_folders) {
+        const std::string path = fmt::format("{}/{}{}", folder, a_name, kYaml);
+        if (fs::exists(path)) return ReadYamlFile(path);
+    }
+    return {};
+}
+
+const DataNode& AssetStore::Settings() {
+    if (!m_settings) m_settings = std::make_unique<DataNode>(ReadTopFile("settings"));
+    return *m_settings;
+}
+
+std::shared_ptr<const void> AssetStore::FindCached(std::type_index a_type, std::string_view a_name) {
+    const auto& assets = m_cache[a_type];
+    const auto found = assets.find(a_name);
+    return found == assets.end() ? nullptr : found->second;
+}
+
+void AssetStore::UnloadUnused() {
+    // Dropping one asset can release the last reference to another.
+    for (std::size_t dropped = 1; dropped > 0;) {
+        dropped = 0;
+        for (auto& [type, assets] : m_cache) {
+            dropped += std::erase_if(assets, [](const auto& a_entry) { return a_entry.second.use_count() == 1; });
+        }
+    }
+}
+
+std::size_t AssetStore::LoadedCount() const {
+    std::size_t count = 0;
+    for (const auto& [type, assets] : m_cache) count += assets.size();
+    return count;
+}
+
+bool AssetStore::WasRead(std::string_view a_kind, std::string_view a_name) const {
+    return m_read.contains(fmt::format("{}/{}", a_kind, a_name));
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// The run's random generator. The host seeds it; the same seed gives the same numbers on every machine.
+class Random {
+public:
+    static void Seed(std::uint64_t a_seed);
+    /// From 0 to 1, both possible.
+    static float Value();
+    /// Both bounds are possible.
+    static float Range(float a_min, float a_max);
+    /// `a_min` is possible and `a_max` is not, whichever is larger; equal bounds give that bound.
+    static int Range(int a_min, int a_max);
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/host/Runtime.h"
+
+#include "engine/core/Core.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+namespace {
+
+void RunPhysicsSteps(World& a_world) {
+    while (Clock::NextStep()) {
+        a_world.RunStepHooks();
+
+        a_world.Tasks().Run(TaskRunner::Phase::Step);
+    }
+}
+
+}  // namespace
+
+Runtime::Runtime(const Options& a_options) {
+    for (const std::string& folder : a_options.m_assetFolders) Assets().AddFolder(folder);
+    Random::Seed(a_options.m_seed);
+}
+
+Runtime::~Runtime() {
+    TheWorld().DestroyEverything();
+    ResetRunState();
+}
+
+void Runtime::LoadFirstScene() {
+    TheWorld().LoadScene(Assets().Settings().Require("firstScene").AsString());
+}
+
+void Runtime::RunFrame(double a_seconds, const std::function<void()>& a_draw) {
+    World& world = TheWorld();
+    Clock::BeginFrame(a_seconds);
+
+    world.LoadRequestedScenes();
+    world.RunStartHooks();
+    RunPhysicsSteps(world);
+    world.RunUpdates();
+    world.Tasks().Run(TaskRunner::Phase::Frame);
+    // What a task has just made must not be animated or drawn before its start hook.
+    world.RunStartHooks();
+
+    world.RunLateUpdates();
+    world.RunStartHooks();
+
+    if (a_draw) a_draw();
+    world.Tasks().Run(TaskRunner::Phase::EndOfFrame);
+    world.RunDestruction();
+}
+
+void Runtime::SetPaused(bool a_isPaused) {
+    TheWorld().NotifyPause(a_isPaused);
+}
+
+void Runtime::Quit() {
+    TheWorld().NotifyQuit();
+}
+
+}  // namespace engine
