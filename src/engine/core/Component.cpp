@@ -24,6 +24,10 @@ void Component::DestroyComponent() {
     TheWorld().DestroyLater(*this);
 }
 
+void Component::WatchNode() {
+    m_node->m_isWatched = true;
+}
+
 TaskHandle Component::StartTask(Task a_task) {
     m_hasTasks = true;
     return TheWorld().Tasks().Start(*this, std::move(a_task));

@@ -34,6 +34,9 @@ public:
     /// Takes this component alone off its node, at the end of the frame.
     void DestroyComponent();
 
+    /// Asks for OnNodeChanged, which spares polling a great many nodes that seldom move.
+    void WatchNode();
+
     /// Runs the task's first step now. It dies when this node is deactivated or this component destroyed.
     TaskHandle StartTask(Task a_task);
     void StopTasks();
@@ -72,6 +75,9 @@ public:
     virtual void OnQuit() {}
     /// Loading, cloning or animation has written declared fields directly. The first call precedes OnCreate.
     virtual void OnFieldsChanged() {}
+    /// After WatchNode: the node's layer, parent or world transform has changed. Further moves are not told until the
+    /// world transform has been read. It comes in the middle of the change, so only take note.
+    virtual void OnNodeChanged() {}
     /// The asset check has built this component and its tree, with no other hook run: throw a DataError on a fault.
     virtual void OnCheck() {}
 

@@ -37,7 +37,14 @@ std::string Node::Path() const {
 }
 
 void Node::SetLayer(int a_layer) {
-    if (a_layer >= 0 && a_layer < Layers::kMost) m_layer = a_layer;
+    if (a_layer < 0 || a_layer >= Layers::kMost) return;
+    m_layer = a_layer;
+    TellWatchers();
+}
+
+void Node::TellWatchers() {
+    if (!m_isWatched) return;
+    for (const auto& component : m_components) component->OnNodeChanged();
 }
 
 void Node::SetActive(bool a_isActive) {

@@ -148,6 +148,7 @@ public:
     bool Broadcast(std::string_view a_method, const Argument& a_argument = {});
 
 private:
+    friend class Component;
     friend class World;
     friend class NodeBuilder;
 
@@ -160,6 +161,7 @@ private:
     void SyncActivity();
     void SpreadActivity(std::vector<Component*>& a_affected);
     void MarkMatrixStale();
+    void TellWatchers();
     void UpdateMatrix() const;
 
     std::string m_name;
@@ -179,6 +181,7 @@ private:
     bool m_isActive = true;
     bool m_isActiveInTree = true;
     bool m_isKept = false;
+    bool m_isWatched = false;
 };
 
 }  // namespace engine

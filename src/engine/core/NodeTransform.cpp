@@ -43,6 +43,7 @@ Vec3 Node::WorldToLocal(Vec3 a_point) const {
 void Node::MarkMatrixStale() {
     // Below a stale node everything is stale already.
     if (std::exchange(m_isMatrixStale, true)) return;
+    TellWatchers();
     for (Node* child : m_children) child->MarkMatrixStale();
 }
 
