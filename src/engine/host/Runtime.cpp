@@ -1,7 +1,9 @@
 #include "engine/host/Runtime.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scheduler.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {
@@ -17,6 +19,7 @@ void RunPhysicsSteps(World& a_world) {
 }  // namespace
 
 Runtime::Runtime(const Options& a_options) {
+    OpenServices({a_options.m_profileFolder, a_options.m_opensDesktop});
     for (const std::string& folder : a_options.m_assetFolders) Assets().AddFolder(folder);
     Random::Seed(a_options.m_seed);
 }
@@ -48,9 +51,11 @@ void Runtime::RunFrame(double a_seconds, const std::function<void()>& a_draw) {
     if (a_draw) a_draw();
     world.Tasks().Run(TaskRunner::Phase::EndOfFrame);
     world.RunDestruction();
+    Mixer::Instance().Update();
 }
 
 void Runtime::SetPaused(bool a_isPaused) {
+    Mixer::Instance().SetPaused(a_isPaused);
     TheWorld().NotifyPause(a_isPaused);
 }
 

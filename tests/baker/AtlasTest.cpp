@@ -1,0 +1,118 @@
+#include <stb/stb_image.h>
+
+#include "BakerTest.h"
+#include "engine/data/Yaml.h"
+
+namespace {
+
+using namespace testing;
+using engine::DataNode;
+
+constexpr std::uint32_t kCoral = 0xFF7468FF;
+constexpr std::uint32_t kPlum = 0x45284FFF;
+
+class AtlasTest : public BakerTest {
+protected:
+    void BakeSheet(const std::string& a_content) {
+        WriteSheet("sheet", a_content);
+        ASSERT_THAT(Bake().m_errors, IsEmpty());
+        m_index = engine::ReadYamlFile(Baked("atlases/sheet.yaml"));
+    }
+
+    const DataNode& Sprite(const std::string& a_name) const { return m_index.Require("sprites").Require(a_name); }
+
+    std::vector<float> Numbers(const std::string& a_sprite, const char* a_key) const {
+        std::vector<float> numbers;
+        for (const DataNode& number : Sprite(a_sprite).Require(a_key).AsList()) numbers.push_back(number.AsFloat());
+        return numbers;
+    }
+
+    std::string PageOf(const std::string& a_sprite) const {
+        return Baked("atlases/" +
+                     m_index.Require("pages").AsList().at(Sprite(a_sprite).Require("page").AsInt()).AsString());
+    }
+
+    /// As RRGGBBAA, from the sprite's top left corner.
+    std::uint32_t Texel(const std::string& a_sprite, int a_x, int a_y) const {
+        int width = 0, height = 0;
+        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> page(
+            stbi_load(PageOf(a_sprite).c_str(), &width, &height, nullptr, 4), stbi_image_free);
+        const std::vector<float> rect = Numbers(a_sprite, "rect");
+        const stbi_uc* texel =
+            page.get() + 4 * ((static_cast<int>(rect[1]) + a_y) * width + static_cast<int>(rect[0]) + a_x);
+        return texel[0] << 24 | texel[1] << 16 | texel[2] << 8 | texel[3];
+    }
+
+    DataNode m_index;
+};
+
+TEST_F(AtlasTest, SpritesKeepTheirMetricsColoursAndEdges) {
+    BakeSheet(R"svg(
+        <symbol id="figure" viewBox="-10 -30 20 40" data-pivot="-5 0" data-border="1 2 3 4" data-scale="2">
+          <rect x="-10" y="-30" width="10" height="10" fill="var(--coral)"/>
+          <rect width="10" height="10" fill="#f00" opacity="0.5"/>
+        </symbol>
+        <symbol id="sky" viewBox="0 0 15 7" data-scale="0.5"><rect width="15" height="7" fill="var(--plum)"/></symbol>)svg");
+    EXPECT_THAT(Numbers("figure", "rect"), ElementsAre(_, _, 40, 80));
+    EXPECT_THAT(Numbers("figure", "size"), ElementsAre(20, 40));
+    EXPECT_THAT(Numbers("figure", "pivot"), ElementsAre(0.25f, 0.25f));
+    EXPECT_THAT(Numbers("figure", "border"), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(Texel("figure", 19, 19), kCoral);
+    EXPECT_EQ(Texel("figure", -2, -2), kCoral);
+    EXPECT_EQ(Texel("figure", 20, 19), 0u);
+    EXPECT_EQ(Texel("figure", 39, 79), 0xFF000080);
+    EXPECT_FALSE(Sprite("figure").Require("opaque").AsBool());
+    EXPECT_TRUE(Sprite("sky").Require("opaque").AsBool());
+}
+
+TEST_F(AtlasTest, UsedSymbolsKeepTheirCoordinatesAndTheNearestStyleWins) {
+    m_source.Write("art/common.css", ".common, .own { fill: var(--plum) }");
+    BakeSheet(R"svg(
+        <style>.own { fill: var(--coral) }</style>
+        <symbol id="_dot"><rect x="-1" y="-1" width="2" height="2"/></symbol>
+        <symbol id="dot" viewBox="-1 -1 2 2"><use href="#_dot"/></symbol>
+        <symbol id="row" viewBox="0 0 20 4">
+          <use href="#_dot" x="1" y="1" class="common"/>
+          <use href="#dot" x="5" y="1" class="own"/>
+          <use href="#dot" x="8" width="4" height="4" class="common" fill="var(--coral)"/>
+        </symbol>)svg");
+    EXPECT_EQ(m_index.Require("sprites").AsMap().size(), 2u);
+    EXPECT_EQ(Texel("row", 0, 0), kPlum);
+    EXPECT_EQ(Texel("row", 4, 0), kCoral);
+    EXPECT_EQ(Texel("row", 6, 0), 0u);
+    EXPECT_EQ(Texel("row", 11, 3), kCoral);
+
+    int width = 0, height = 0;
+    stbi_info(PageOf("row").c_str(), &width, &height, nullptr);
+    EXPECT_EQ(width * height, 30 * 8);
+}
+
+TEST_F(AtlasTest, SpritesThatDoNotFitTogetherSpillOntoAnotherPage) {
+    BakeSheet(R"svg(
+        <symbol id="wide" viewBox="0 0 2500 8"><rect width="2500" height="8" fill="var(--coral)"/></symbol>
+        <symbol id="tall" viewBox="0 0 8 2500"><rect width="8" height="2500" fill="var(--plum)"/></symbol>)svg");
+    EXPECT_NE(PageOf("wide"), PageOf("tall"));
+    EXPECT_EQ(Texel("wide", 2499, 7), kCoral);
+    EXPECT_EQ(Texel("tall", 7, 2499), kPlum);
+}
+
+TEST_F(AtlasTest, FaultsAreReportedWithFileAndLine) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"<g></symbol>", "mismatch"},
+        {"<rect fill='var(--mauve)'/>", "no colour 'mauve'"},
+        {"<use href='#gone'/>", "'#gone' names nothing"},
+        {"<rect style='fill:url(#gone)'/>", "'#gone' names nothing"},
+        {"<g id='fine'/>", "already used on line 2"},
+        {"<symbol id='a'/>", "needs a viewBox"},
+        {"<symbol id='a/b' viewBox='0 0 4 4'/>", "needs an id"},
+        {"<symbol id='a' viewBox='0 0 4 4' data-pivot='1'/>", "data-pivot needs 2 numbers"},
+        {"<symbol id='a' viewBox='0 0 4 4' data-border='3 0 3 0'/>", "larger than the sprite"},
+        {"<symbol id='a' viewBox='0 0 9000 4'/>", "lower its data-scale"},
+    };
+    for (const auto& [content, message] : kCases) {
+        WriteSheet("sheet", std::string("<symbol id='fine' viewBox='0 0 4 4'/>\n") + content);
+        EXPECT_THAT(Bake().m_errors, ElementsAre(AllOf(HasSubstr("sheet.svg:3: "), HasSubstr(message))));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/data/Yaml.h"
+#include "engine/services/Folders.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/ProfileLock.h"
+#include "engine/services/Ranking.h"
+#include "engine/services/Services.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace testing;
+namespace fs = std::filesystem;
+
+/// While this lives, no file can be written beyond the size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t a_bytes, sighandler_t a_onOverflow = SIG_IGN) : m_handler(signal(SIGXFSZ, a_onOverflow)) {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit lowered{a_bytes, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    sighandler_t m_handler;
+    rlimit m_limit{};
+};
+
+/// While this lives, the path has these permissions, and they bind a test that runs as root too.
+class Restricted {
+public:
+    Restricted(fs::path a_path, int a_mode) : m_path(std::move(a_path)) {
+        constexpr uid_t kNobody = 65534;
+        fs::permissions(m_path, static_cast<fs::perms>(a_mode));
+        if (getuid() != 0) return;
+        EXPECT_EQ(seteuid(kNobody), 0);
+    }
+    ~Restricted() {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        fs::permissions(m_path, fs::perms::owner_all);
+    }
+
+private:
+    fs::path m_path;
+};
+
+class SaveFileTest : public Test {
+protected:
+    SaveFileTest() { fs::permissions(m_folder.Path(), fs::perms::all); }
+    ~SaveFileTest() override {
+        ResetRunState();
+        EXPECT_THAT(m_log.TakeErrors(), IsEmpty());
+    }
+
+    Preferences Restart() const {
+        Preferences preferences;
+        preferences.Open(m_file);
+        return preferences;
+    }
+
+    /// A store that spans several pages of the file, saved.
+    Preferences SavedGame() const {
+        Preferences preferences = Restart();
+        SetKeys(preferences, 500, 1);
+        EXPECT_TRUE(preferences.Flush());
+        return preferences;
+    }
+
+    static void SetKeys(Preferences& a_preferences, int a_count, int a_value) {
+        for (int i = 0; i < a_count; ++i) a_preferences.SetInt("A_RATHER_LONG_KEY_" + std::to_string(i), a_value);
+    }
+
+    LogRecorder m_log;
+    TemporaryFolder m_folder;
+    fs::path m_file = fs::path(m_folder.Path()) / "save.db";
+};
+
+TEST_F(SaveFileTest, OnlyFlushedValuesSurviveARestartAndTheyKeepTheirTypes) {
+    const Preferences::Values values = {{"int", INT32_MIN}, {"Int", 1},        {"float", 0.1f},
+                                        {"whole", 2.0f},    {"digits", "007"}, {"'; --", "ソルナ\n"},
+                                        {"none", ""}};
+    Preferences preferences = SavedGame();
+    preferences.DeleteAll();
+    EXPECT_TRUE(Restart().HasKey("A_RATHER_LONG_KEY_0"));
+    for (const auto& [key, value] : values) {
+        if (const int* whole = std::get_if<int>(&value)) preferences.SetInt(key, *whole);
+        if (const float* real = std::get_if<float>(&value)) preferences.SetFloat(key, *real);
+        if (const auto* text = std::get_if<std::string>(&value)) preferences.SetString(key, *text);
+    }
+    ASSERT_TRUE(preferences.Flush());
+    preferences.SetInt("unsaved", 1);
+
+    EXPECT_EQ(preferences.Saved(), values);
+    EXPECT_EQ(Restart().Saved(), values);
+    EXPECT_EQ(Restart().GetFloat("float"), 0.1f);
+    EXPECT_EQ(Restart().GetInt("digits", -1), -1);
+}
+
+TEST_F(SaveFileTest, AFullDiskAtAnyPointKeepsTheLastSaveAndTheNextFlushCatchesUp) {
+    Preferences preferences = SavedGame();
+    const Preferences::Values lastSave = preferences.Saved();
+    SetKeys(preferences, 2000, 2);
+    for (const rlim_t room : {0, 600, 5'000, 20'000, 30'000, 45'000}) {
+        const bool isSaved = (FullDisk(room), preferences.Flush());
+        EXPECT_FALSE(isSaved) << room;
+        EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+        EXPECT_EQ(preferences.Saved(), lastSave);
+        EXPECT_EQ(Restart().Saved(), lastSave) << room;
+    }
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(Restart().GetInt("A_RATHER_LONG_KEY_1999"), 2);
+}
+
+TEST_F(SaveFileTest, DyingHalfwayThroughAWriteKeepsTheLastSave) {
+    constexpr int kDied = 42;
+    Preferences preferences = SavedGame();
+    SetKeys(preferences, 2000, 2);
+    EXPECT_EXIT((void)(FullDisk(45'000, [](int) { _exit(kDied); }), preferences.Flush()), ExitedWithCode(kDied), "");
+    EXPECT_EQ(Restart().Saved(), preferences.Saved());
+}
+
+TEST_F(SaveFileTest, AReadOnlyFolderLoadsButReportsEveryWrite) {
+    SavedGame();
+    const Restricted readOnly(m_folder.Path(), 0555);
+    Preferences preferences = Restart();
+    EXPECT_EQ(preferences.GetInt("A_RATHER_LONG_KEY_0"), 1);
+    preferences.DeleteAll();
+    EXPECT_FALSE(preferences.Flush());
+
+    Ranking ranking;
+    ranking.Open(m_file);
+    EXPECT_FALSE(ranking.Submit(0, 100, 0));
+    EXPECT_THAT(ranking.Top(0, 10), SizeIs(1));
+    EXPECT_THAT(m_log.TakeErrors(), SizeIs(2));
+    EXPECT_THAT(Restart().Saved(), SizeIs(500));
+}
+
+TEST_F(SaveFileTest, ASaveThatCouldNotBeReadIsNeverOverwrittenWithDefaults) {
+    SavedGame();
+    Preferences preferences = (Restricted(m_file, 0), Restart());
+    EXPECT_FALSE(preferences.Flush());
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("Cannot read"), HasSubstr("Not saved")));
+    EXPECT_THAT(Restart().Saved(), SizeIs(500));
+}
+
+TEST_F(SaveFileTest, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
+    SavedGame();
+    const std::string good = ReadWholeFile(m_file);
+    const std::string damaged[] = {"not a save file at all", good.substr(0, good.size() / 2),
+                                   std::string(good).replace(good.size() - 4096, 200, 200, 'x')};
+    for (const std::string& bytes : damaged) {
+        m_folder.Write("save.db", bytes);
+        Preferences preferences = Restart();
+        EXPECT_THAT(preferences.Saved(), IsEmpty());
+        EXPECT_THAT(m_log.TakeNotes(), ElementsAre(HasSubstr("save.db.damaged-")));
+        EXPECT_TRUE(preferences.Flush());
+    }
+    int number = 0;
+    for (const std::string& bytes : damaged) {
+        EXPECT_EQ(ReadWholeFile(m_file.string() + ".damaged-" + std::to_string(++number)), bytes);
+    }
+}
+
+TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
+    const ServiceOptions options{.m_profile = m_folder.Path()};
+    {
+        ProfileLock firstCopy;
+        ASSERT_TRUE(firstCopy.Acquire(m_folder.Path()));
+        SavedGame();
+        EXPECT_THAT([&] { OpenServices(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    OpenServices(options);
+    EXPECT_THAT(Preferences::Instance().Saved(), SizeIs(500));
+}
+
+TEST_F(SaveFileTest, BoardsRankSeparatelyWithTiesToTheEarlierAndOutliveAReset) {
+    Ranking ranking;
+    ranking.Open(m_file);
+    int time = 0;
+    for (const auto& [board, score] : {std::pair{1, 300}, {2, 900}, {1, 100}, {1, 500}, {1, 300}}) {
+        ASSERT_TRUE(ranking.Submit(board, score, ++time));
+    }
+    EXPECT_THAT(ranking.Latest(), Optional(FieldsAre(1, 3, 300, 5)));
+    ASSERT_TRUE(Restart().Flush());
+
+    ranking.Open(m_file);
+    EXPECT_THAT(ranking.Top(1, 3),
+                ElementsAre(FieldsAre(1, 1, 500, 4), FieldsAre(1, 2, 300, 1), FieldsAre(1, 3, 300, 5)));
+}
+
+TEST_F(SaveFileTest, AFailedPictureWriteKeepsTheEarlierPicture) {
+    const fs::path picture = m_file.parent_path() / "cache/share/picture.png";
+    EXPECT_GT(FreeBytes(picture), 0);
+    ASSERT_TRUE(ReplaceFile(picture, std::vector<std::uint8_t>(3, 'a')));
+    const bool isWritten = (FullDisk(10), ReplaceFile(picture, std::vector<std::uint8_t>(100, 'b')));
+    EXPECT_FALSE(isWritten);
+    EXPECT_THAT(m_log.TakeErrors(), SizeIs(1));
+    EXPECT_EQ(ReadWholeFile(picture), "aaa");
+}
+
+}  // namespace
