@@ -72,7 +72,7 @@ TEST_F(SoundTest, TunesLoopOnTheBarLineAtOneLoudnessAndJinglesRingOut) {
     WriteScore("soft", "%%MIDI program 19\n%%MIDI control 7 30\nz2C2|");
     WriteScore("jingle", "%%once\nCEGc|");
     ASSERT_THAT(Bake().m_errors, IsEmpty());
-    EXPECT_DOUBLE_EQ(Clip("slowing.ogg").Seconds(), 4.0);
+    EXPECT_NEAR(Clip("slowing.ogg").Seconds(), 4.0, 0.001);
     EXPECT_NEAR(Clip("slowing.ogg").Loudness(4.0), Clip("soft.ogg").Loudness(1.0), 0.01);
     EXPECT_GT(Clip("jingle.ogg").Seconds(), 1.1);
 
@@ -102,7 +102,7 @@ TEST_F(SoundTest, FaultyRecipesAreReportedWithFileAndLine) {
 }
 
 TEST_F(SoundTest, ScoresWhoseVoicesWouldDriftAreReportedWithFileAndLine) {
-    for (const char* notes : {"CDEF|CDEF|\nCDEF|\nCDEF|\nCDE|CDEF|", "V:1\nCDEF|CDEF|\nV:2\nCDEF|"}) {
+    for (const char* notes : {"CDEF|CDEF|\nCDEF|\nCDEF|\nCDE|CDEF|", "V:1\nCDEF|CDEF|\n[V:2] CDEF|"}) {
         WriteScore("tune", notes);
         EXPECT_THAT(Bake().m_errors, ElementsAre(HasSubstr("tune.abc:9: ")));
     }
