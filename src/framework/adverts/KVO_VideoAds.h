@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/services/AdvertService.h"
+
+/// Shows the battle's video and banner adverts through the advert service, when that has any.
+class KVO_VideoAds : public engine::Component {
+public:
+    /// A video that the service does not have leaves the state at Ready.
+    enum class State { Idle, Ready, Showing, Finished, Skipped, Failed };
+
+    static void Describe(engine::Fields<KVO_VideoAds>& a_fields);
+
+    void OnStart() override;
+
+    State CurrentState() const { return m_currentState; }
+    void SetCurrentState(State a_state) { m_currentState = a_state; }
+
+    engine::Task CoShowAd(std::string a_placementId);
+    void HandleShowResult(engine::AdvertResult a_result);
+
+    void ShowBannerAd(const std::string& a_placementId, engine::BannerPosition a_bannerPosition);
+    engine::Task CoShowBannerAd(std::string a_placementId);
+    void HideBannerAd();
+
+private:
+    std::string m_gameId;
+    State m_currentState = State::Idle;
+    bool m_isShowEnd = false;
+};
