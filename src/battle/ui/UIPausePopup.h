@@ -1,0 +1,6 @@
+#pragma once
+
+#include "battle/ui/UIPopup.h"
+
+/// The battle's pause menu.
+class UIPausePopup : public UIPopup {};

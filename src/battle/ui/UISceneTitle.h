@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// The battle's caption banner.
+class UISceneTitle : public engine::Component {};

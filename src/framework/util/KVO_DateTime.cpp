@@ -1,0 +1,26 @@
+#include "framework/util/KVO_DateTime.h"
+
+#include <algorithm>
+
+#include "engine/core/Clock.h"
+
+KVO_DateTime::DateTime KVO_DateTime::Now() {
+    return UnixEpoch + DateTime::duration(engine::Clock::UnixTime());
+}
+
+std::int64_t KVO_DateTime::ToUnixTime(DateTime a_dateTime) {
+    // The largest saved dates round up, as doubles, to just beyond what 64 bits hold.
+    constexpr double kLimit = 9.2e18;
+    return static_cast<std::int64_t>(std::clamp((a_dateTime - UnixEpoch).count(), -kLimit, kLimit));
+}
+
+KVO_DateTime::DateTime KVO_DateTime::FromUnixTime(std::int64_t a_seconds) {
+    return UnixEpoch + DateTime::duration(static_cast<double>(a_seconds));
+}
+
+std::tm KVO_DateTime::ToLocal(DateTime a_dateTime) {
+    const std::time_t seconds = ToUnixTime(a_dateTime);
+    std::tm calendar{};
+    localtime_r(&seconds, &calendar);
+    return calendar;
+}
