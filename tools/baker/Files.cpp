@@ -2,19 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace baker {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& a_file) {
-    std::ifstream stream(a_file, std::ios::binary);
-    if (!stream) throw std::runtime_error("cannot read " + a_file.string());
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
-}
 
 void WriteFile(const fs::path& a_file, std::string_view a_content) {
     std::ofstream stream(a_file, std::ios::binary);

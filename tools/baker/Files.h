@@ -1,14 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <vector>
 
-// Whole-file reading and writing; all of it throws on failure.
+// Finding and writing files; all of it throws on failure.
 namespace baker {
 
-std::string ReadFile(const std::filesystem::path& a_file);
 void WriteFile(const std::filesystem::path& a_file, std::string_view a_content);
 
 /// The files with that extension anywhere under the folder, sorted; none when the folder is missing.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "baker/BakeError.h"
-#include "baker/Files.h"
 #include "engine/data/Yaml.h"
 
 namespace baker {
@@ -16,7 +15,7 @@ Palette::Palette(const std::filesystem::path& a_file) {
 
 std::string Palette::ReadWithColors(const std::filesystem::path& a_file) const {
     constexpr std::string_view kOpening = "var(--";
-    std::string text = ReadFile(a_file);
+    std::string text = engine::ReadWholeFile(a_file);
     for (size_t at = text.find(kOpening); at != std::string::npos; at = text.find(kOpening, at)) {
         const size_t nameStart = at + kOpening.size();
         const std::string name = text.substr(nameStart, text.find_first_of(")\"\n", nameStart) - nameStart);

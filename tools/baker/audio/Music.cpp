@@ -1,8 +1,8 @@
 #include "baker/audio/Music.h"
 
 #include "baker/BakeError.h"
-#include "baker/Files.h"
 #include "baker/audio/Performance.h"
+#include "engine/data/Yaml.h"
 
 namespace baker {
 
@@ -34,7 +34,7 @@ Wave Master(Performance a_performance, bool a_loops) {
 }  // namespace
 
 std::vector<Job> PlanMusic(const fs::path& a_file, const fs::path&) {
-    const std::string score = ReadFile(a_file);
+    const std::string score = engine::ReadWholeFile(a_file);
     const std::string name = a_file.stem();
     const auto bake = [=](const fs::path& a_results, const fs::path& a_scratch) {
         const bool loops = ("\n" + score).find("\n%%once") == std::string::npos;

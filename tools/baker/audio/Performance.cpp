@@ -6,6 +6,7 @@
 #include "baker/Files.h"
 #include "baker/audio/MidiLength.h"
 #include "baker/audio/Process.h"
+#include "engine/data/Yaml.h"
 
 namespace baker {
 
@@ -37,7 +38,7 @@ Performance Performance::Of(const std::string& a_score, Room a_room, const fs::p
     fs::remove(midi);
     ThrowFirstComplaint(RunProgram({"abc2midi", score, "-o", midi}, a_scratch));
     if (!fs::exists(midi)) throw ScoreError(1, "expected a tune, from an X: line to a K: line and its notes");
-    const double seconds = MidiLength(ReadFile(midi));
+    const double seconds = MidiLength(engine::ReadWholeFile(midi));
     if (seconds <= 0.0) throw ScoreError(1, "the tune has no notes");
 
     if (!fs::exists(kSoundBank)) throw std::runtime_error(std::string("the sound bank is missing: ") + kSoundBank);

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "baker/Files.h"
+#include "engine/data/Yaml.h"
 
 namespace baker {
 
@@ -30,7 +30,7 @@ std::string RunProgram(std::vector<std::string> a_command, const std::filesystem
 
     int status = 0;
     const bool succeeded = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::string output = ReadFile(logFile);
+    std::string output = engine::ReadWholeFile(logFile);
     if (!succeeded) throw std::runtime_error(a_command[0] + " failed: " + output);
     return output;
 }
