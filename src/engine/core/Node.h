@@ -74,6 +74,7 @@ public:
     Vec3 WorldScale() const;
     void SetWorldPosition(Vec3 a_position);
     void SetWorldRotation(const Quat& a_rotation);
+    Mat4 LocalMatrix() const;
     const Mat4& WorldMatrix() const {
         if (m_isMatrixStale) UpdateMatrix();
         return m_worldMatrix;

@@ -47,11 +47,15 @@ void Node::MarkMatrixStale() {
     for (Node* child : m_children) child->MarkMatrixStale();
 }
 
-void Node::UpdateMatrix() const {
+Mat4 Node::LocalMatrix() const {
     Mat4 local = m_angles == Vec3(0) ? Mat4(1) : glm::mat4_cast(LocalRotation());
     for (int axis = 0; axis < 3; ++axis) local[axis] *= m_scale[axis];
     local[3] = Vec4(m_position, 1);
-    m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
+    return local;
+}
+
+void Node::UpdateMatrix() const {
+    m_worldMatrix = m_parent ? m_parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
     m_isMatrixStale = false;
     ++m_transformVersion;
 }

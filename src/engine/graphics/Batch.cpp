@@ -1,0 +1,199 @@
+#include "engine/graphics/Batch.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+#include <glm/glm.hpp>
+
+#include "engine/graphics/ClipSpace.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+/// Below this share of the screen, skipping the blend saves less than the extra draw call costs.
+constexpr float kLeastOpaqueLayers = 0.05f;
+
+uint8_t ToByte(float a_value) {
+    return static_cast<uint8_t>(std::clamp(a_value, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+}  // namespace
+
+void Batch::BeginFrame(Vec2i a_screenPixels) {
+    m_statistics = {};
+    m_screenPixels = static_cast<float>(a_screenPixels.x * a_screenPixels.y);
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+    for (const GLuint attribute : {Shader::kPosition, Shader::kUv, Shader::kColor})
+        glEnableVertexAttribArray(attribute);
+}
+
+void Batch::BeginView(const Surface& a_surface, const Mat4& a_worldToClip) {
+    Flush();
+    m_surface = a_surface;
+    m_worldToClip = a_worldToClip;
+    const PixelRect& area = a_surface.m_area;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, a_surface.m_framebuffer);
+    glViewport(area.m_corner.x, area.m_corner.y, area.m_size.x, area.m_size.y);
+    SetClip(kWholeView);
+}
+
+void Batch::Clear(Color a_color) {
+    Flush();
+    glClearColor(a_color.r * a_color.a, a_color.g * a_color.a, a_color.b * a_color.a, a_color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Batch::SetClip(const Rect& a_clip) {
+    Flush();
+    m_clip = a_clip;
+    const auto toPixel = [&](Vec2 a_point) {
+        return m_surface.m_area.m_corner + Vec2i(glm::round((a_point + 1.0f) / 2.0f * Vec2(m_surface.m_area.m_size)));
+    };
+    const Vec2i corner = toPixel(a_clip.m_min);
+    const Vec2i size = glm::max(toPixel(a_clip.Max()) - corner, 0);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Batch::BeginDrawable(const Mat4& a_localToWorld, Color a_tint, Blend a_blend, Material* a_material) {
+    SetTransform(a_localToWorld);
+    SetTexture(nullptr);
+    m_tint = a_tint;
+    m_blend = a_blend;
+    m_material = a_material;
+    m_shading = a_material ? a_material->ShadingToDraw() : nullptr;
+}
+
+void Batch::Cover(const Surface& a_surface, Texture& a_picture, const Shading* a_shading, bool a_isBlended) {
+    BeginView(a_surface, Mat4(1));
+    BeginDrawable(Mat4(1), {1, 1, 1, 1}, Blend::Normal, nullptr);
+    SetTexture(&a_picture);
+    m_shading = a_shading;
+    Quad(kWholeView, RenderTexture::kWholeUv);
+    if (!a_isBlended) m_gathered.m_mixing = State::Mixing::Replace;
+    Flush();
+}
+
+void Batch::SetTexture(Texture* a_texture, bool a_isOpaque) {
+    m_texture = a_texture;
+    m_isOpaque = a_isOpaque || !a_texture;
+}
+
+void Batch::Quad(const Rect& a_rect, const UvRect& a_uv, Color a_color) {
+    Quad(a_rect.m_min, a_rect.Max(), a_uv, a_color);
+}
+
+void Batch::Quad(Vec2 a_bottomLeft, Vec2 a_topRight, const UvRect& a_uv, Color a_color) {
+    Quad({{{{a_bottomLeft.x, a_bottomLeft.y, 0}, {a_uv.m_left, a_uv.m_bottom}, a_color},
+           {{a_topRight.x, a_bottomLeft.y, 0}, {a_uv.m_right, a_uv.m_bottom}, a_color},
+           {{a_topRight.x, a_topRight.y, 0}, {a_uv.m_right, a_uv.m_top}, a_color},
+           {{a_bottomLeft.x, a_topRight.y, 0}, {a_uv.m_left, a_uv.m_top}, a_color}}});
+}
+
+void Batch::Quad(const std::array<Vertex, 4>& a_corners) {
+    Triangles(a_corners, kQuadIndices);
+}
+
+void Batch::Triangles(std::span<const Vertex> a_vertices, std::span<const uint16_t> a_indices) {
+    m_projected.clear();
+    unsigned allBeyond = ~0u;
+    for (const Vertex& vertex : a_vertices) {
+        allBeyond &= SidesBeyond(m_projected.emplace_back(m_localToClip * Vec4(vertex.m_position, 1)), m_clip);
+    }
+    if (allBeyond != 0) return;
+
+    float share = 0;
+    for (size_t at = 0; at + 2 < a_indices.size(); at += 3) {
+        share += CoveredShare(
+            {m_projected[a_indices[at]], m_projected[a_indices[at + 1]], m_projected[a_indices[at + 2]]}, m_clip);
+    }
+    if (share <= 0) return;
+    const float layers =
+        share * static_cast<float>(m_surface.m_area.m_size.x * m_surface.m_area.m_size.y) / m_screenPixels;
+    m_statistics.m_filledLayers += layers;
+
+    const State state{m_texture, m_texture ? m_shading : nullptr, MixingFor(a_vertices, layers)};
+    if (state != m_gathered) Flush();
+    m_gathered = state;
+
+    const auto first = static_cast<uint32_t>(m_vertices.size());
+    for (const uint16_t index : a_indices) m_indices.push_back(first + index);
+    for (size_t at = 0; at < a_vertices.size(); ++at) {
+        m_vertices.push_back({m_projected[at], a_vertices[at].m_uv, Pack(a_vertices[at].m_color)});
+    }
+}
+
+Batch::State::Mixing Batch::MixingFor(std::span<const Vertex> a_vertices, float a_layers) const {
+    if (m_blend == Blend::Multiply) return State::Mixing::Multiply;
+    const bool isWorthIt = a_layers >= kLeastOpaqueLayers || m_gathered.m_mixing == State::Mixing::Replace;
+    const bool hidesAll =
+        m_isOpaque && m_blend == Blend::Normal && m_tint.a >= 1 &&
+        std::ranges::all_of(a_vertices, [](const Vertex& a_vertex) { return a_vertex.m_color.a >= 1; });
+    return hidesAll && isWorthIt ? State::Mixing::Replace : State::Mixing::Over;
+}
+
+std::array<uint8_t, 4> Batch::Pack(Color a_color) const {
+    const float alpha = std::clamp(a_color.a * m_tint.a, 0.0f, 1.0f);
+    // Premultiplied colour that hides nothing is simply added.
+    return {ToByte(a_color.r * m_tint.r * alpha), ToByte(a_color.g * m_tint.g * alpha),
+            ToByte(a_color.b * m_tint.b * alpha), ToByte(m_blend == Blend::Additive ? 0 : alpha)};
+}
+
+void Batch::Flush() {
+    if (m_indices.empty()) return;
+    ApplyState();
+    const GpuVertex& first = m_vertices.front();
+    glVertexAttribPointer(Shader::kPosition, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), &first.m_position);
+    glVertexAttribPointer(Shader::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), &first.m_uv);
+    glVertexAttribPointer(Shader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), &first.m_color);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_INT, m_indices.data());
+    ++m_statistics.m_drawCalls;
+    m_statistics.m_triangles += static_cast<int>(m_indices.size() / 3);
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+void Batch::ApplyState() const {
+    const Shading* shading = m_gathered.m_shading;
+    const Shader* shader = shading ? &Shader::Named(shading->ShaderName()) : nullptr;
+    if (!shader || !shader->IsUsable()) shader = &Shader::Named(m_gathered.m_texture ? "sprite" : "solid");
+    shader->Use(shading);
+    if (m_gathered.m_texture) m_gathered.m_texture->Bind();
+    if (m_gathered.m_mixing == State::Mixing::Replace) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(m_gathered.m_mixing == State::Mixing::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+float Batch::PixelsPerUnit() const {
+    const float distance = m_localToClip[3].w;
+    if (distance <= 0) return 0;
+    return glm::length(Vec2(m_localToClip[1]) * Vec2(m_surface.m_area.m_size) / 2.0f) / distance;
+}
+
+Rect Batch::VisibleRect() const {
+    constexpr float kFar = 1e9f;
+    const auto withoutDepth = [&](int a_column) {
+        return Vec3(m_localToClip[a_column].x, m_localToClip[a_column].y, m_localToClip[a_column].w);
+    };
+    const glm::mat3 viewToPlane = glm::inverse(glm::mat3(withoutDepth(0), withoutDepth(1), withoutDepth(3)));
+    Vec2 low(kFar);
+    Vec2 high(-kFar);
+    for (const float x : {m_clip.m_min.x, m_clip.Max().x}) {
+        for (const float y : {m_clip.m_min.y, m_clip.Max().y}) {
+            const Vec3 point = viewToPlane * Vec3(x, y, 1);
+            if (!(point.z > 0) || glm::any(glm::isinf(point))) return Rect::FromCorners(Vec2(-kFar), Vec2(kFar));
+            low = glm::min(low, Vec2(point) / point.z);
+            high = glm::max(high, Vec2(point) / point.z);
+        }
+    }
+    return Rect::FromCorners(low, high);
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/graphics/Blend.h"
+#include "engine/graphics/Surface.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+class Material;
+class Shading;
+
+/// What one frame cost.
+struct DrawStatistics {
+    int m_drawCalls = 0;
+    int m_triangles = 0;
+    /// The area painted, in full screens.
+    float m_filledLayers = 0;
+};
+
+/// Gathers quads and triangles into as few draw calls as their order allows, and drops those out of view.
+///
+/// A drawable finds it prepared with its node's transform, its tint and its material: it only has to name a texture
+/// and hand over shapes in its own coordinates.
+class Batch {
+public:
+    struct Vertex {
+        Vec3 m_position;
+        Vec2 m_uv;
+        /// Straight alpha; multiplied by the tint.
+        Color m_color{1, 1, 1, 1};
+    };
+
+    /// For the shapes that follow. Null paints plain colour. `a_isOpaque` promises that they use no transparent texel.
+    void SetTexture(Texture* a_texture, bool a_isOpaque = false);
+    /// Replaces the node's transform for the shapes that follow.
+    void SetTransform(const Mat4& a_localToWorld) { m_localToClip = m_worldToClip * a_localToWorld; }
+    /// Replaces the tint, which starts as the drawable's colour with its node's alpha.
+    void SetTint(Color a_tint) { m_tint = a_tint; }
+    Color Tint() const { return m_tint; }
+    const Material* CurrentMaterial() const { return m_material; }
+
+    void Quad(const Rect& a_rect, const UvRect& a_uv, Color a_color = {1, 1, 1, 1});
+    /// Neighbours that are given the same corner meet exactly.
+    void Quad(Vec2 a_bottomLeft, Vec2 a_topRight, const UvRect& a_uv, Color a_color = {1, 1, 1, 1});
+    /// The corners go round the quad, either way.
+    void Quad(const std::array<Vertex, 4>& a_corners);
+    void Triangles(std::span<const Vertex> a_vertices, std::span<const uint16_t> a_indices);
+
+    /// Draws what has been gathered. Only needed before overwriting texels that gathered shapes use.
+    void Flush();
+
+    /// How many pixels of the target one local unit covers, at the local origin.
+    float PixelsPerUnit() const;
+    /// The part of the local plane that can be in view; unbounded when the horizon is.
+    Rect VisibleRect() const;
+
+    // For the renderer.
+
+    void BeginFrame(Vec2i a_screenPixels);
+    void BeginView(const Surface& a_surface, const Mat4& a_worldToClip);
+    void Clear(Color a_color);
+    /// In the view's coordinates, -1..1.
+    void SetClip(const Rect& a_clip);
+    void BeginDrawable(const Mat4& a_localToWorld, Color a_tint, Blend a_blend, Material* a_material);
+    /// Covers a surface with a drawn picture, through a shader if one is given.
+    void Cover(const Surface& a_surface, Texture& a_picture, const Shading* a_shading, bool a_isBlended);
+    const DrawStatistics& Statistics() const { return m_statistics; }
+
+private:
+    struct GpuVertex {
+        Vec4 m_position;
+        Vec2 m_uv;
+        std::array<uint8_t, 4> m_color;
+    };
+
+    /// What cannot change within a draw call.
+    struct State {
+        Texture* m_texture = nullptr;
+        const Shading* m_shading = nullptr;
+        enum class Mixing { Replace, Over, Multiply } m_mixing = Mixing::Over;
+
+        bool operator==(const State&) const = default;
+    };
+
+    std::array<uint8_t, 4> Pack(Color a_color) const;
+    State::Mixing MixingFor(std::span<const Vertex> a_vertices, float a_layers) const;
+    void ApplyState() const;
+
+    std::vector<GpuVertex> m_vertices;
+    std::vector<uint32_t> m_indices;
+    std::vector<Vec4> m_projected;
+    State m_gathered;
+
+    Surface m_surface;
+    Rect m_clip;
+    Mat4 m_worldToClip{1};
+    Mat4 m_localToClip{1};
+    Texture* m_texture = nullptr;
+    bool m_isOpaque = false;
+    Color m_tint{1, 1, 1, 1};
+    Blend m_blend = Blend::Normal;
+    const Material* m_material = nullptr;
+    const Shading* m_shading = nullptr;
+
+    float m_screenPixels = 1;
+    DrawStatistics m_statistics;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Surface.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+/// A texture that can be drawn into. It starts out transparent.
+class RenderTexture final : public Texture {
+public:
+    /// GL keeps the rows of a drawn picture from the bottom up.
+    static constexpr UvRect kWholeUv{0, 1, 1, 0};
+
+    explicit RenderTexture(Vec2i a_size = {1, 1});
+    ~RenderTexture() override;
+
+    /// A new size discards the picture; the same size changes nothing.
+    void Resize(Vec2i a_size);
+    void Release() override;
+
+    /// Needs a GL context, so it is for use while drawing.
+    Surface AsSurface();
+
+    /// The picture last drawn; black and transparent when there has been none.
+    Image Read();
+
+private:
+    void Upload(bool a_isNew) override;
+
+    unsigned m_framebuffer = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/graphics/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Node.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ClipSpace.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/ScreenEffect.h"
+#include "engine/graphics/SortGroup.h"
+
+namespace engine {
+namespace {
+
+Surface ViewportOf(const Camera& a_camera, const Surface& a_screen) {
+    const Vec2 scale = Vec2(a_screen.m_area.m_size) / Screen::Size();
+    const Rect rect = a_camera.ScreenRect();
+    const Vec2i first = glm::round(rect.m_min * scale);
+    const Vec2i last = glm::round(rect.Max() * scale);
+    return {a_screen.m_framebuffer, {a_screen.m_area.m_corner + first, glm::max(last - first, 0)}};
+}
+
+}  // namespace
+
+void Renderer::DrawFrame(unsigned a_framebuffer) {
+    m_list.Build();
+    m_batch.BeginFrame(Screen::PictureSize());
+    DrawTextureCameras();
+    m_batch.BeginView({a_framebuffer, {{0, 0}, Screen::WindowSize()}}, Mat4(1));
+    m_batch.Clear(Color::Black());
+    DrawScreenCameras({a_framebuffer, Screen::Letterbox()});
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+void Renderer::DrawTextureCameras() {
+    for (Camera* camera : Camera::All()) {
+        if (RenderTexture* texture = camera->TargetTexture()) DrawCamera(*camera, texture->AsSurface());
+    }
+}
+
+void Renderer::DrawScreenCameras(const Surface& a_output) {
+    FindEffects();
+    const bool isStretched = Screen::PictureSize() != a_output.m_area.m_size;
+    // The last effect draws straight into the window, and so do the cameras after it.
+    const auto surfaceAfter = [&](size_t a_effectsDone) {
+        return a_effectsDone == m_effects.size() && !isStretched ? a_output : Picture(a_effectsDone % 2);
+    };
+    size_t done = 0;
+    if (isStretched || !m_effects.empty()) {
+        m_batch.BeginView(Picture(0), Mat4(1));
+        m_batch.Clear(Color::Black());
+    }
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->DrawsToScreen()) continue;
+        DrawCamera(*camera, ViewportOf(*camera, surfaceAfter(done)));
+        for (; done < m_effects.size() && m_effects[done].m_camera == camera; ++done) {
+            EffectPass pass(m_batch, m_pictures[done % 2], surfaceAfter(done + 1));
+            m_effects[done].m_effect->Apply(pass);
+            if (!pass.HasOutput()) pass.Output(pass.Source());
+        }
+    }
+    if (isStretched) m_batch.Cover(a_output, m_pictures[done % 2], nullptr, false);
+}
+
+Surface Renderer::Picture(size_t a_index) {
+    m_pictures[a_index].Resize(Screen::PictureSize());
+    return m_pictures[a_index].AsSurface();
+}
+
+void Renderer::FindEffects() {
+    m_effects.clear();
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->DrawsToScreen()) continue;
+        for (const auto& component : camera->GetNode()->Components()) {
+            auto* effect = dynamic_cast<ScreenEffect*>(component.get());
+            if (effect && effect->IsEnabled() && !effect->IsIdle()) m_effects.push_back({camera, effect});
+        }
+    }
+}
+
+void Renderer::DrawCamera(const Camera& a_camera, const Surface& a_surface) {
+    m_batch.BeginView(a_surface, a_camera.WorldToClip());
+    if (a_camera.Background().a > 0 || !a_camera.DrawsToScreen()) m_batch.Clear(a_camera.Background());
+    ProjectClips(a_camera);
+    int clip = DrawList::kNone;
+    for (const DrawList::Item& item : m_list.Items()) {
+        const Node& node = *item.m_drawable->GetNode();
+        Color tint = item.m_drawable->GetColor();
+        tint.a *= item.m_alpha;
+        if (tint.a <= 0 || !a_camera.Shows(node)) continue;
+        if (item.m_clip != clip) {
+            clip = item.m_clip;
+            m_batch.SetClip(clip == DrawList::kNone ? kWholeView : m_clips[clip]);
+        }
+        m_batch.BeginDrawable(node.WorldMatrix(), tint, item.m_drawable->GetBlend(), item.m_material);
+        item.m_drawable->Draw(m_batch);
+    }
+    m_batch.Flush();
+}
+
+void Renderer::ProjectClips(const Camera& a_camera) {
+    const Rect view = a_camera.ScreenRect();
+    const auto toView = [&](Vec2 a_point) { return (a_point - view.m_min) / view.m_size * 2.0f - 1.0f; };
+    m_clips.clear();
+    for (const DrawList::Clip& clip : m_list.Clips()) {
+        const Rect outer = clip.m_outer == DrawList::kNone ? kWholeView : m_clips[clip.m_outer];
+        const Rect bounds = a_camera.ScreenBounds(*clip.m_group->GetNode(), *clip.m_group->Clip());
+        m_clips.push_back(Rect::FromCorners(glm::clamp(toView(bounds.m_min), outer.m_min, outer.Max()),
+                                            glm::clamp(toView(bounds.Max()), outer.m_min, outer.Max())));
+    }
+}
+
+}  // namespace engine

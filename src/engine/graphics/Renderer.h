@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/graphics/Batch.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/RenderTexture.h"
+
+namespace engine {
+
+class Camera;
+class ScreenEffect;
+
+/// Draws the scene: every camera in order of depth, each followed by its effects. One for each run (RunLocal).
+class Renderer {
+public:
+    /// Needs a GL context. Draws into the window, or into a framebuffer of the window's size.
+    void DrawFrame(unsigned a_framebuffer = 0);
+
+    /// Waits until the frame is really drawn, for timing it.
+    void Finish();
+
+    /// Of the last frame drawn.
+    const DrawStatistics& Statistics() const { return m_batch.Statistics(); }
+
+private:
+    struct CameraEffect {
+        const Camera* m_camera;
+        ScreenEffect* m_effect;
+    };
+
+    void DrawTextureCameras();
+    void DrawScreenCameras(const Surface& a_output);
+    void FindEffects();
+    void DrawCamera(const Camera& a_camera, const Surface& a_surface);
+    void ProjectClips(const Camera& a_camera);
+    Surface Picture(size_t a_index);
+
+    Batch m_batch;
+    DrawList m_list;
+    std::vector<Rect> m_clips;
+    std::vector<CameraEffect> m_effects;
+    /// The picture so far and the one an effect draws; unused while drawing can go straight to the window.
+    std::array<RenderTexture, 2> m_pictures;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/graphics/ShaderEffect.h"
+
+#include "engine/core/Fields.h"
+
+namespace engine {
+
+void ShaderEffect::Describe(Fields<ShaderEffect>& a_fields) {
+    a_fields.Add("shader", &ShaderEffect::m_shader);
+    a_fields.Add("strength", &ShaderEffect::m_strength);
+}
+
+void ShaderEffect::Apply(EffectPass& a_pass) {
+    m_shading.SetShader(m_shader.m_name);
+    m_shading.SetFloat("_Strength", m_strength);
+    a_pass.Output(a_pass.Source(), &m_shading);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+class DataNode;
+struct LoadContext;
+
+/// Where a picture lies in its atlas, and its measures.
+struct ArtInfo {
+    /// `sheet/name`.
+    std::string m_name;
+    /// Null for plain colour.
+    Texture* m_texture = nullptr;
+    UvRect m_uv;
+    /// In units: art pixels over the sheet's pixels per unit.
+    Vec2 m_size{1, 1};
+    /// 0..1 from the bottom left.
+    Vec2 m_pivot{0.5f, 0.5f};
+    /// The nine-slice border in units, at the left and bottom, and at the right and top.
+    Vec2 m_lowBorder{0, 0};
+    Vec2 m_highBorder{0, 0};
+    bool m_isOpaque = false;
+};
+
+/// A handle to one named picture, or to none. It keeps the picture's atlas loaded. In data it is the name.
+class SpriteArt {
+public:
+    SpriteArt() = default;
+
+    /// By `sheet/name` or by a bare name that only one sheet has. Empty when there is no such picture.
+    static SpriteArt Find(std::string_view a_name);
+    /// Plain white, one unit square: the picture named `solid`.
+    static SpriteArt Solid();
+    /// The pictures of a sheet whose names begin alike, given as `sheet/prefix`, in natural order (2 before 10).
+    static std::vector<SpriteArt> FindAll(std::string_view a_prefix);
+
+    void ReadData(const DataNode& a_data, const LoadContext&);
+
+    explicit operator bool() const { return m_info != nullptr; }
+    const ArtInfo& operator*() const { return *m_info; }
+    const ArtInfo* operator->() const { return m_info.get(); }
+    bool operator==(const SpriteArt&) const = default;
+
+private:
+    static SpriteArt InSheet(std::string_view a_sheet, std::string_view a_name);
+
+    explicit SpriteArt(std::shared_ptr<const ArtInfo> a_info) : m_info(std::move(a_info)) {}
+
+    std::shared_ptr<const ArtInfo> m_info;
+};
+
+}  // namespace engine

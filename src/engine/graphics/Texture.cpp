@@ -1,0 +1,94 @@
+#include "engine/graphics/Texture.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+#include <stb/stb_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/Image.h"
+
+namespace engine {
+
+Texture::~Texture() {
+    Texture::Release();
+}
+
+UvRect Texture::UvOf(Vec2i a_corner, Vec2i a_size) const {
+    const Vec2 first = Vec2(a_corner) / Vec2(m_size);
+    const Vec2 last = Vec2(a_corner + a_size) / Vec2(m_size);
+    return {first.x, first.y, last.x, last.y};
+}
+
+void Texture::Bind() {
+    const bool isNew = m_handle == 0;
+    if (isNew) glGenTextures(1, &m_handle);
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    if (isNew) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    Upload(isNew);
+}
+
+void Texture::Release() {
+    if (m_handle != 0) glDeleteTextures(1, &m_handle);
+    m_handle = 0;
+}
+
+FileTexture::FileTexture(std::filesystem::path a_file) : m_file(std::move(a_file)) {
+    if (!stbi_info(m_file.c_str(), &m_size.x, &m_size.y, nullptr)) m_size = {0, 0};
+}
+
+void FileTexture::Upload(bool a_isNew) {
+    if (!a_isNew) return;
+    std::optional<Image> image = Image::LoadPng(m_file);
+    if (!image) {
+        Log::Error("{}: not a readable picture", m_file.string());
+        image = Image({1, 1});
+    }
+    image->Premultiply();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->m_size.x, image->m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image->m_bytes.data());
+}
+
+CoverageTexture::CoverageTexture(Vec2i a_size) : m_coverage(static_cast<size_t>(a_size.x) * a_size.y) {
+    m_size = a_size;
+}
+
+void CoverageTexture::Write(Vec2i a_corner, Vec2i a_size, const uint8_t* a_coverage) {
+    for (int row = 0; row < a_size.y; ++row) {
+        std::copy_n(a_coverage + row * a_size.x, a_size.x,
+                    m_coverage.begin() + (a_corner.y + row) * m_size.x + a_corner.x);
+    }
+    MarkRows(a_corner.y, a_corner.y + a_size.y);
+}
+
+void CoverageTexture::Clear() {
+    std::ranges::fill(m_coverage, 0);
+    MarkRows(0, m_size.y);
+}
+
+void CoverageTexture::MarkRows(int a_begin, int a_end) {
+    m_changedBegin = m_changedBegin == m_changedEnd ? a_begin : std::min(m_changedBegin, a_begin);
+    m_changedEnd = std::max(m_changedEnd, a_end);
+}
+
+void CoverageTexture::Upload(bool a_isNew) {
+    if (a_isNew) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, m_size.x, m_size.y);
+        MarkRows(0, m_size.y);
+    }
+    if (m_changedBegin == m_changedEnd) return;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_changedBegin, m_size.x, m_changedEnd - m_changedBegin, GL_RED,
+                    GL_UNSIGNED_BYTE, m_coverage.data() + m_changedBegin * m_size.x);
+    m_changedBegin = m_changedEnd = 0;
+}
+
+}  // namespace engine

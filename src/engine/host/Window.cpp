@@ -1,0 +1,107 @@
+#include "engine/host/Window.h"
+
+#include <algorithm>
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include "engine/core/RunLocal.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Screen.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kOffscreenDriver = "offscreen";
+/// Leaves room for the title bar.
+constexpr float kDesktopShare = 0.92f;
+constexpr Vec2i kSmallestSize{180, 320};
+
+[[noreturn]] void Fail(std::string_view a_problem) {
+    throw WindowError(fmt::format("{} ({})", a_problem, SDL_GetError()));
+}
+
+/// With no display SDL falls back on a driver that shows nothing, which is only right when it was asked for.
+bool IsUnseenByAccident() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == kOffscreenDriver || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+Vec2i SizeForDesktop() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::Size();
+    return Screen::Size() * std::min(1.0f, kDesktopShare * static_cast<float>(desktop.h) / Screen::kHeight);
+}
+
+void RequestContextFormat() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+}
+
+}  // namespace
+
+Window::Window(Mode a_mode, const std::string& a_title, Vec2i a_size) {
+    try {
+        Open(a_mode, a_title, a_size);
+    } catch (const WindowError&) {
+        Close();
+        throw;
+    }
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::Open(Mode a_mode, const std::string& a_title, Vec2i a_size) {
+    const bool isVisible = a_mode == Mode::Visible;
+    if (!isVisible) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+        // Nobody reads events here, so an interrupt turned into one would be lost.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    if (isVisible && IsUnseenByAccident()) throw WindowError("There is no display to open a window on");
+
+    RequestContextFormat();
+    if (a_size.x <= 0 || a_size.y <= 0) a_size = SizeForDesktop();
+    m_window = SDL_CreateWindow(a_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, a_size.x, a_size.y,
+                                SDL_WINDOW_OPENGL | (isVisible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
+    if (m_window) m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) Fail("OpenGL ES 3 is not available");
+    if (!isVisible) return;
+    SDL_SetWindowMinimumSize(m_window, kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::Close() {
+    if (m_context) SDL_GL_DeleteContext(m_context);
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::RequireContext() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext()) return;
+    // Never closed: textures may be freed as late as the end of the process.
+    [[maybe_unused]] static const Window* const s_offscreen = new Window(Mode::Offscreen, "", Screen::Size());
+}
+
+Vec2i Window::Size() const {
+    Vec2i size;
+    SDL_GetWindowSize(m_window, &size.x, &size.y);
+    return size;
+}
+
+void Window::DrawFrame() {
+    Screen::SetWindowSize(Size());
+    SDL_ShowCursor(Screen::IsPointerVisible() ? SDL_ENABLE : SDL_DISABLE);
+    RunLocal<Renderer>().DrawFrame();
+    SDL_GL_SwapWindow(m_window);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// There is no display or no OpenGL ES 3. The message is one line, fit to show as it is.
+struct WindowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The process's one window and its GL context. It has to outlive the run, whose textures live in that context.
+class Window {
+public:
+    enum class Mode { Visible, Offscreen };
+
+    /// A size of zero takes the largest portrait window that fits the desktop. Throws WindowError.
+    Window(Mode a_mode, const std::string& a_title, Vec2i a_size = {0, 0});
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Opens an offscreen window for the rest of the process unless one is open already. Throws WindowError.
+    static void RequireContext();
+
+    /// In the pixels that mouse events use.
+    Vec2i Size() const;
+
+    /// Tells Screen the window's size, draws the scene and shows it.
+    void DrawFrame();
+
+private:
+    void Open(Mode a_mode, const std::string& a_title, Vec2i a_size);
+    void Close();
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+};
+
+}  // namespace engine
