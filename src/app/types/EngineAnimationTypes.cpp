@@ -1,9 +1,12 @@
 #include "app/ComponentTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Fields.h"
 
 using namespace engine;
 
 void RegisterEngineAnimationTypes() {
-    RegisterComponents<>();
+    RegisterComponents<Animator, ClipPlayer, Tween>();
 }

@@ -1,6 +1,7 @@
 #include "engine/host/Runtime.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/animation/Animated.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scheduler.h"
 #include "engine/services/Services.h"
@@ -44,7 +45,7 @@ void Runtime::RunFrame(double a_seconds, const std::function<void()>& a_draw) {
     world.Tasks().Run(TaskRunner::Phase::Frame);
     // What a task has just made must not be animated or drawn before its start hook.
     world.RunStartHooks();
-
+    Animated::AdvanceAll();
     world.RunLateUpdates();
     world.RunStartHooks();
 
