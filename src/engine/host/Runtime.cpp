@@ -1,7 +1,7 @@
 #include "engine/host/Runtime.h"
 
-#include "engine/audio/Mixer.h"
 #include "engine/animation/Animated.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scheduler.h"
 #include "engine/services/Services.h"
