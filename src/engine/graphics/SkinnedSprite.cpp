@@ -76,7 +76,7 @@ void SkinnedSprite::BuildGrid() {
     for (int row = 0; row <= cells.y; ++row) {
         for (int column = 0; column <= cells.x; ++column) {
             const auto here = static_cast<int>(m_shares.size());
-            AppendWeights(m_gridPlacement.At(m_shares.emplace_back(Vec2(column, row) / Vec2(cells))), m_weights);
+            AppendWeights(m_gridPlacement.At(m_shares.emplace_back(Vec2(column, row) / Vec2(cells))));
             if (row == cells.y || column == cells.x) continue;
             const int above = here + cells.x + 1;
             for (const int index : {here, here + 1, above + 1, here, above + 1, above}) {
@@ -86,15 +86,15 @@ void SkinnedSprite::BuildGrid() {
     }
 }
 
-void SkinnedSprite::AppendWeights(Vec2 a_point, std::vector<float>& a_weights) const {
+void SkinnedSprite::AppendWeights(Vec2 a_point) {
     const Vec2 size = glm::abs(m_gridPlacement.m_span);
     const float jointWidth = std::min(size.x, size.y) * kJointWidth * std::max(m_softness, kLeastSoftness);
-    const size_t first = a_weights.size();
+    const size_t first = m_weights.size();
     for (const Binding& binding : m_bindings) {
         const float distance = DistanceToSegment(a_point, binding.m_head, binding.m_tip) / jointWidth;
-        a_weights.push_back(std::pow(1 + distance * distance, -kFalloff));
+        m_weights.push_back(std::pow(1 + distance * distance, -kFalloff));
     }
-    const std::span added = std::span(a_weights).subspan(first);
+    const std::span added = std::span(m_weights).subspan(first);
     const float total = std::accumulate(added.begin(), added.end(), 0.0f);
     for (float& weight : added) weight /= total;
 }
@@ -113,13 +113,6 @@ Vec3 SkinnedSprite::Pose(Vec2 a_point, const float* a_weights) const {
     Vec3 posed(0);
     for (const Binding& binding : m_bindings) posed += *a_weights++ * Vec3(binding.m_pose * Vec4(a_point, 0, 1));
     return posed;
-}
-
-Vec3 SkinnedSprite::PosedPoint(Vec2 a_share) {
-    if (!UpdatePose()) return GetNode()->WorldPosition();
-    std::vector<float> weights;
-    AppendWeights(m_gridPlacement.At(a_share), weights);
-    return Pose(m_gridPlacement.At(a_share), weights.data());
 }
 
 void SkinnedSprite::Draw(Batch& a_batch) {

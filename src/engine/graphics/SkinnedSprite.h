@@ -20,9 +20,6 @@ public:
     /// Binds it to the rest pose of other bones, whatever pose they are in now.
     void SetBones(const std::vector<Bone*>& a_bones);
 
-    /// Where a point of the picture, 0..1 from its bottom left, is in the world in the present pose.
-    Vec3 PosedPoint(Vec2 a_share);
-
     void Draw(Batch& a_batch) override;
     void OnCreate() override;
 
@@ -40,7 +37,7 @@ private:
     void Bind();
     void BuildGrid();
     bool UpdatePose();
-    void AppendWeights(Vec2 a_point, std::vector<float>& a_weights) const;
+    void AppendWeights(Vec2 a_point);
     Vec3 Pose(Vec2 a_point, const float* a_weights) const;
 
     std::vector<Ref<Bone>> m_bones;

@@ -1,0 +1,118 @@
+#include "engine/graphics/Camera.h"
+
+#include "engine/graphics/BlurEffect.h"
+#include "engine/graphics/PixelTest.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/ShaderEffect.h"
+
+using namespace engine;
+
+using CameraTest = PixelTest;
+
+TEST_F(CameraTest, ConversionsAgreeWithWhatIsDrawn) {
+    m_camera->SetActive(false);
+    const Vec3 target(1, -0.5f, 2);
+    Build("{pos: [1, -0.5, 2], Sprite: {sprite: test/red, size: 0.2}}");
+    for (const char* yaml : {"{pos: [0, 3, -8], rot: [15, 0, 0], Camera: {projection: Perspective}}",
+                             "{pos: [0, 0, 5], scale: 0.01, Camera: {}}",
+                             "{rot: 40, Camera: {size: 3, viewport: [0.5, 0.1, 0.5, 0.3]}}"}) {
+        SCOPED_TRACE(yaml);
+        Camera* camera = Build(yaml)->Get<Camera>();
+        const Vec2 point = camera->WorldToScreen(target);
+        Shoot();
+        const Vec2 fromCenter = point - Screen::Size() / 2.0f;
+        EXPECT_EQ(At(fromCenter.x, fromCenter.y), kRed);
+        EXPECT_EQ(At(fromCenter.x + 25, fromCenter.y), kBlack);
+        const Ray ray = camera->ScreenToRay(point);
+        EXPECT_NEAR(glm::distance(glm::normalize(target - ray.m_origin), ray.m_direction), 0, 1e-4);
+        camera->SetEnabled(false);
+    }
+}
+
+TEST_F(CameraTest, LayersDepthAndTextures) {
+    Node* root = Build(R"(
+children:
+  - {name: Over, Camera: {layers: UI, depth: 1}}
+  - {name: Portrait, Camera: {layers: Enemy, size: 100, textureSize: 64, background: 0000FF, depth: 9}}
+  - {layer: UI, Sprite: {sprite: test/green, order: -5}}
+  - {layer: Enemy, Sprite: {sprite: test/quarters}}
+  - {Sprite: {sprite: test/red, size: 200}}
+  - {pos: [0, 400], Sprite: {camera: Portrait, size: 200}}
+)");
+    Shoot();
+    EXPECT_EQ(At(-30, 30), kGreen);
+    EXPECT_EQ(At(-30, 430), kRed);
+    EXPECT_EQ(At(80, 480), kBlue);
+    EXPECT_EQ(Camera::For(*root->Children()[2]), root->GetBelow<Camera>());
+
+    root->GetBelow<Camera>()->SetDepth(-1);
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed);
+}
+
+TEST_F(CameraTest, AWideWindowIsLetterboxedAndALowResolutionFillsFewerPixels) {
+    Build("Sprite: {sprite: test/quarters, size: 3000}");
+    Screen::SetWindowSize({1000, 667});
+    EXPECT_EQ(Screen::FromWindow({312, 667}), Vec2(0, 0));
+    EXPECT_EQ(Screen::FromWindow({687, 0}), Screen::Size());
+    for (const int width : {750, 300}) {
+        Screen::SetResolution(width, width * Screen::kHeight / Screen::kWidth);
+        Shoot();
+        EXPECT_EQ(Screen::PictureSize().x, width / 2);
+        EXPECT_EQ((std::array{At(-380, 600), At(-370, 600), At(370, -600), At(380, -600)}),
+                  (std::array<std::string, 4>{kBlack, kRed, kWhite, kBlack}));
+    }
+}
+
+TEST_F(CameraTest, EffectsChainOverLowerCamerasOnlyAndAreFreeWhenIdle) {
+    Build("Sprite: {sprite: test/quarters, size: 400}");
+    Build(
+        "{layer: UI, pos: [0, 400], Sprite: {sprite: test/green}, children: [{pos: [0, -400], Camera: {layers: UI, "
+        "depth: 2}}]}");
+    Node* filter = Build("{Camera: {layers: Filter, depth: 1}, ShaderEffect: {shader: monochrome}, BlurEffect: {}}");
+    Shoot();
+    EXPECT_NEAR(ChannelAt(-100, 100, 1), 76, 2);
+    EXPECT_THAT(ChannelAt(204, -100, 0), testing::AllOf(testing::Gt(20), testing::Lt(200)));
+    EXPECT_EQ(At(48, 400), kGreen);
+    EXPECT_EQ(At(52, 400), kBlack);
+
+    filter->Get<ShaderEffect>()->SetStrength(0);
+    filter->Get<BlurEffect>()->SetBlurSize(0);
+    Shoot();
+    EXPECT_EQ(At(-100, 100), kRed);
+    EXPECT_EQ(Statistics().m_drawCalls, 2);
+}
+
+TEST_F(CameraTest, RadialBlurSmearsAwayFromItsCentre) {
+    Build("{pos: [200, 0], Sprite: {sprite: test/red}}");
+    Node* filter = Build("{Camera: {layers: Filter, depth: 1}, ShaderEffect: {shader: radial_blur, strength: 0.3}}");
+    Shading& parameters = filter->Get<ShaderEffect>()->Parameters();
+    parameters.SetInt("_SampleCount", 8);
+    parameters.SetFloat("_CenterX", 0.5f);
+    parameters.SetFloat("_CenterY", 0.5f);
+    Shoot();
+    EXPECT_GT(ChannelAt(280, 0, 0), 100);
+    EXPECT_EQ(At(140, 0), kBlack);
+}
+
+TEST_F(CameraTest, EveryShaderCompilesAndABrokenOneIsReportedAndSkipped) {
+    Shoot();
+    for (const std::string& name : Assets().Names("shaders", ".frag"))
+        EXPECT_TRUE(Shader::Named(name).IsUsable()) << name;
+
+    WriteAsset("shaders/broken.frag", "void main() { nonsense }");
+    Build("{Sprite: {sprite: test/red}, Camera: {}, ShaderEffect: {shader: broken}}");
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_THAT(m_log.TakeErrors(), testing::Contains(testing::HasSubstr("shaders/broken.frag")));
+}
+
+TEST_F(CameraTest, ACaptureSurvivesBeingSavedAndAFailedSaveSaysSo) {
+    Build("Sprite: {sprite: test/quarters}");
+    Shoot();
+    const std::filesystem::path folder = m_profile.Path();
+    ASSERT_TRUE(m_shot.SavePng(folder / "shot.png"));
+    EXPECT_TRUE(Image::LoadPng(folder / "shot.png")->m_bytes == m_shot.m_bytes);
+    EXPECT_FALSE(m_shot.SavePng(folder / "missing/shot.png"));
+}

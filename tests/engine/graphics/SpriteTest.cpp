@@ -1,0 +1,133 @@
+#include "engine/graphics/Sprite.h"
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/PixelTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+using SpriteTest = PixelTest;
+
+TEST_F(SpriteTest, EachModeShowsTheRightPartOfTheArt) {
+    struct Case {
+        const char* m_fields;
+        /// At the top left, top right, bottom left and bottom right, 30 from the centre each way.
+        std::array<std::string, 4> m_corners;
+    };
+    const Case cases[] = {
+        {"", {kRed, kGreen, kBlue, kWhite}},
+        {"flipX: true", {kGreen, kRed, kWhite, kBlue}},
+        {"flipY: true, color: FF0000", {kBlack, kRed, kRed, kBlack}},
+        {"pivot: [0, 0]", {kBlack, kBlue, kBlack, kBlack}},
+        {"size: [40, 0]", {kBlack, kBlack, kBlack, kBlack}},
+        {"fill: 0.6", {kRed, kBlack, kBlue, kBlack}},
+        {"fill: 0.3, fillFrom: Top", {kRed, kGreen, kBlack, kBlack}},
+        {"fill: 0.7, fillFrom: Clockwise", {kBlack, kGreen, kBlue, kWhite}},
+        {"fill: 0.2, fillFrom: CounterClockwise", {kRed, kBlack, kBlack, kBlack}},
+        {"mode: Tiled, size: 200", {kWhite, kBlue, kGreen, kRed}},
+        {"mode: Tiled, scroll: [-3.5, 0]", {kGreen, kRed, kWhite, kBlue}},
+    };
+    for (const Case& test : cases) {
+        Node* node = Build(fmt::format("Sprite: {{sprite: test/quarters, {}}}", test.m_fields));
+        Shoot();
+        EXPECT_EQ((std::array{At(-30, 30), At(30, 30), At(-30, -30), At(30, -30)}), test.m_corners) << test.m_fields;
+        node->SetActive(false);
+    }
+}
+
+TEST_F(SpriteTest, NineSliceKeepsItsBorderAndShrinksItWhenThereIsNoRoom) {
+    Sprite* sprite = Build("Sprite: {sprite: test/frame, size: [400, 200]}")->Get<Sprite>();
+    Shoot();
+    EXPECT_EQ(At(-195, 0), kRed);
+    EXPECT_EQ(At(0, 95), kRed);
+    EXPECT_EQ(At(-165, 75), kGreen);
+    EXPECT_EQ(At(203, 0), kBlack);
+
+    sprite->SetSize({400, 10});
+    Shoot();
+    EXPECT_EQ(At(0, 3), kRed);
+    EXPECT_EQ(At(0, 7), kBlack);
+}
+
+TEST_F(SpriteTest, BlendsWithInheritedAlpha) {
+    Build(R"(
+Sprite: {sprite: solid, size: [600, 100], color: "800000"}
+children:
+  - {pos: [-200, 0], Sprite: {sprite: test/glass}}
+  - {pos: [-100, 0], alpha: 0.5, children: [{Sprite: {sprite: test/green}}]}
+  - {pos: [100, 0], Sprite: {sprite: test/green, blend: Additive}}
+  - {pos: [200, 0], Sprite: {sprite: test/quarters, blend: Multiply}}
+)");
+    Shoot();
+    EXPECT_EQ(At(-200, 0), "C08080");
+    EXPECT_EQ(At(-100, 0), "408000");
+    EXPECT_EQ(At(100, 0), "80FF00");
+    EXPECT_EQ(At(230, 30), kBlack);
+    EXPECT_EQ(At(230, -30), "800000");
+}
+
+TEST_F(SpriteTest, OneAtlasIsOneDrawCallAndOnlyWhatIsInViewCounts) {
+    Node* crowd = Build("Material: {}");
+    for (int index = 0; index < 200; ++index) {
+        Build(fmt::format("{{rot: {}, Sprite: {{sprite: test/quarters, blend: {}}}}}", index, index % 2), crowd);
+        Build("{pos: [900, 0], Sprite: {sprite: solid}}", crowd);
+    }
+    Shoot();
+    EXPECT_EQ(Statistics().m_drawCalls, 1);
+    EXPECT_NEAR(Statistics().m_filledLayers, 2, 0.01);
+
+    crowd->SetActive(false);
+    Build("{rot: 30, Sprite: {sprite: solid, size: 100000}}");
+    Shoot();
+    EXPECT_NEAR(Statistics().m_filledLayers, 1, 0.01);
+}
+
+TEST_F(SpriteTest, MaterialCoversItsSubtreeAndThoseThatNameIt) {
+    Node* root = Build(R"(
+children:
+  - {name: Figure, Material: {}, children: [{Sprite: {sprite: test/red}}, {pos: [0, 100], Sprite: {sprite: test/glass}}]}
+  - {pos: [100, 0], Sprite: {sprite: test/red, material: Figure}}
+  - {pos: [200, 0], Sprite: {sprite: test/red}}
+)");
+    Material* material = root->GetBelow<Material>();
+    material->SetColor("_MaskColor", {0, 0, 1, 1});
+    material->SetFloat("_MaskOn", 1);
+    Shoot();
+    EXPECT_EQ((std::array{At(0, 0), At(0, 100), At(100, 0), At(200, 0)}),
+              (std::array<std::string, 4>{kBlue, "000080", kBlue, kRed}));
+
+    material->SetFloat("_MaskOn", 0);
+    material->SetFloat("_Hue", 4 / 3.0f);
+    Shoot();
+    EXPECT_EQ(At(0, 0), kGreen);
+
+    material->SetFloat("_Sat", 0);
+    Shoot();
+    EXPECT_EQ(At(0, 0), "4C4C4C");
+}
+
+TEST_F(SpriteTest, NamesAreResolvedOrRefusedWithTheirLine) {
+    WriteAsset("atlases/other.yaml", R"({pixelsPerUnit: 10, pages: [test.0.png], sprites: {
+        quarters: &art {page: 0, rect: [1, 1, 30, 30], size: [30, 20]}, fixture10: *art, fixture2: *art}})");
+    EXPECT_EQ(SpriteArt::Find("fixture2")->m_size, Vec2(3, 2));
+    EXPECT_THAT(SpriteArt::FindAll("other/fix"),
+                testing::ElementsAre(SpriteArt::Find("fixture2"), SpriteArt::Find("fixture10")));
+    EXPECT_THAT(DataErrorOf([&] { Build("Sprite: {sprite: quarters}"); }), HasSubstr("several sheets"));
+    EXPECT_THAT(DataErrorOf([&] { Build("\nSprite: {sprite: test/none}"); }),
+                HasSubstr("test.yaml:2: there is no sprite"));
+}
+
+TEST_F(SpriteTest, AnAtlasIsUploadedWhenDrawnAndUnloadedWhenUnused) {
+    Node* node = Build("Sprite: {sprite: test/red}");
+    const Texture* page = node->Get<Sprite>()->Art()->m_texture;
+    EXPECT_FALSE(page->IsUploaded());
+    Assets().UnloadUnused();
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed);
+
+    const size_t loaded = Assets().LoadedCount();
+    node->Destroy();
+    RunFrames();
+    Assets().UnloadUnused();
+    EXPECT_EQ(Assets().LoadedCount(), loaded - 1);
+}
