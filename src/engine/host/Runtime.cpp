@@ -5,6 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Scheduler.h"
 #include "engine/services/Services.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 void RunPhysicsSteps(World& a_world) {
     while (Clock::NextStep()) {
         a_world.RunStepHooks();
-
+        StepPhysics(Clock::kStepSeconds);
         a_world.Tasks().Run(TaskRunner::Phase::Step);
     }
 }
