@@ -1,6 +1,5 @@
 #include "engine/physics/Physics.h"
 
-
 #include "engine/core/RunLocal.h"
 #include "engine/physics/World2D.h"
 #include "engine/physics/World3D.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/Math.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Math.h"
 
 // Casts into the physics worlds, and the step that the frame loop runs.
 

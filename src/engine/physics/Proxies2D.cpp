@@ -33,7 +33,8 @@ Pose2D Pose2D::Of(const Node& a_node) {
     return {a_node.WorldPosition(), std::atan2(right.y, right.x)};
 }
 
-BodyProxy2D::BodyProxy2D(b2World& a_world) : m_native(CreateBody(a_world, b2_dynamicBody, {b2Vec2_zero, b2Rot(0.0f)})) {}
+BodyProxy2D::BodyProxy2D(b2World& a_world)
+    : m_native(CreateBody(a_world, b2_dynamicBody, {b2Vec2_zero, b2Rot(0.0f)})) {}
 
 BodyProxy2D::~BodyProxy2D() {
     m_native.GetWorld()->DestroyBody(&m_native);
@@ -119,7 +120,8 @@ std::optional<float> ColliderProxy2D::Cast(const b2RayCastInput& a_line) const {
     if (m_tiles) return m_tiles->Cast(a_line);
     std::optional<float> nearest;
     for (const Piece2D& piece : m_pieces) {
-        if (const auto hit = CastAgainst(AsShape(piece), m_frame, a_line)) nearest = std::min(*hit, nearest.value_or(1.0f));
+        if (const auto hit = CastAgainst(AsShape(piece), m_frame, a_line))
+            nearest = std::min(*hit, nearest.value_or(1.0f));
     }
     return nearest;
 }

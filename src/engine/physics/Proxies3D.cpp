@@ -22,8 +22,7 @@ constexpr btScalar kBoxMargin = 0.004;
 Vec3 HalfSizeOf(const Collider3D& a_collider, Vec3 a_scale) {
     switch (a_collider.GetShape()) {
         case Collider3D::Shape::Box: return glm::abs(a_collider.Size()) * a_scale / 2.0f;
-        case Collider3D::Shape::Sphere:
-            return Vec3(a_collider.Radius() * std::max({a_scale.x, a_scale.y, a_scale.z}));
+        case Collider3D::Shape::Sphere: return Vec3(a_collider.Radius() * std::max({a_scale.x, a_scale.y, a_scale.z}));
         case Collider3D::Shape::Capsule: break;
     }
     const float radius = a_collider.Radius() * std::max(a_scale.x, a_scale.z);

@@ -41,7 +41,8 @@ bool SpansAnArea(std::span<const b2Vec2> a_points) {
     for (const b2Vec2& first : a_points) {
         for (const b2Vec2& second : a_points) {
             b2Vec2 side = second - a_points[0];
-            if (side.Normalize() > kThinnestPolygon && b2Cross(side, first - a_points[0]) > kThinnestPolygon) return true;
+            if (side.Normalize() > kThinnestPolygon && b2Cross(side, first - a_points[0]) > kThinnestPolygon)
+                return true;
         }
     }
     return false;

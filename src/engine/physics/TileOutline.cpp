@@ -61,8 +61,7 @@ private:
 
 }  // namespace
 
-std::vector<TileOutline> TraceTileOutlines(Vec2i a_min, Vec2i a_max,
-                                           const std::function<bool(Vec2i)>& a_isSolid) {
+std::vector<TileOutline> TraceTileOutlines(Vec2i a_min, Vec2i a_max, const std::function<bool(Vec2i)>& a_isSolid) {
     std::vector<TileOutline> outlines;
     if (a_max.x < a_min.x || a_max.y < a_min.y) return outlines;
     Tracer tracer(a_min, a_max, a_isSolid);

@@ -8,8 +8,9 @@ namespace {
 Touch* Find(const ColliderProxy& a_first, const ColliderProxy& a_second) {
     // The ground touches a great many things, and each of them touches few.
     if (a_first.m_touches.size() > a_second.m_touches.size()) return Find(a_second, a_first);
-    const auto found = std::ranges::find_if(
-        a_first.m_touches, [&](const Touch* a_touch) { return a_touch->m_first == &a_second || a_touch->m_second == &a_second; });
+    const auto found = std::ranges::find_if(a_first.m_touches, [&](const Touch* a_touch) {
+        return a_touch->m_first == &a_second || a_touch->m_second == &a_second;
+    });
     return found != a_first.m_touches.end() ? *found : nullptr;
 }
 

@@ -207,7 +207,8 @@ void World2D::FindOverlaps(ColliderProxy& a_collider, Vec3 a_shift) {
     const b2Vec2 shift = ToMetres(a_shift);
     const b2AABB area{collider.m_bounds.lowerBound + shift, collider.m_bounds.upperBound + shift};
     ForEachNear(area, [&](ColliderProxy2D& a_other) {
-        if (CanOverlap(collider, a_other) && collider.Overlaps(a_other, shift)) Touches().ReportOverlap(collider, a_other);
+        if (CanOverlap(collider, a_other) && collider.Overlaps(a_other, shift))
+            Touches().ReportOverlap(collider, a_other);
     });
 }
 
@@ -227,14 +228,16 @@ void World2D::FindContacts(ColliderProxy& a_collider) {
         b2WorldManifold manifold;
         manifold.Initialize(&local, firstFrame, first.GetShape()->m_radius, secondFrame, second.GetShape()->m_radius);
         for (int index = 0; index < local.pointCount; ++index) {
-            Touches().ReportContact(collider, ColliderProxy2D::Of(isFirst ? second : first), PointOf(manifold, index, isFirst));
+            Touches().ReportContact(collider, ColliderProxy2D::Of(isFirst ? second : first),
+                                    PointOf(manifold, index, isFirst));
         }
     }
 }
 
 void World2D::FindBounces() {
     for (const Push& push : m_pushes) {
-        if (!Touches().WasReported(*push.m_first, *push.m_second)) Touches().ReportContact(*push.m_first, *push.m_second, push.m_point);
+        if (!Touches().WasReported(*push.m_first, *push.m_second))
+            Touches().ReportContact(*push.m_first, *push.m_second, push.m_point);
     }
     m_pushes.clear();
 }

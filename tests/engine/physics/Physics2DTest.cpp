@@ -11,14 +11,14 @@ protected:
     Node* MakeTiles(const std::vector<std::string>& a_rows) {
         return Build(fmt::format(R"({{name: Tiles, layer: Ground, TileMapCollider: {{}},
             TileMap: {{legend: [{{key: "#", name: rock}}], rows: "{}"}}}})",
-                                fmt::join(a_rows, "\\n")));
+                                 fmt::join(a_rows, "\\n")));
     }
 
     /// One unit wide and two high, with its feet at its node.
     Node* MakeRunner(Vec2 a_feet, float a_gravityScale = 0.0f) {
         return Build(fmt::format(R"({{name: Runner, pos: [{}, {}], Collider2D: {{size: [1, 2], offset: [0, 1]}},
             Body2D: {{gravityScale: {}, freezeRotation: true}}}})",
-                                a_feet.x, a_feet.y, a_gravityScale));
+                                 a_feet.x, a_feet.y, a_gravityScale));
     }
 
     void Drive(Node* a_node, Vec2 a_velocity, int a_steps) {
@@ -119,9 +119,10 @@ TEST_F(Physics2D, ALineHitsTheFirstSolidOnItsLayersEvenFromInside) {
     };
     for (const auto& line : cases) {
         const auto hit = CastLine2D(line.m_from, line.m_to, line.m_layers);
-        EXPECT_EQ(hit ? fmt::format("{} {:.2f} {:.2f}", hit->m_collider->GetNode()->Name(), hit->m_point.x, hit->m_point.y)
-                      : "nothing",
-                  line.m_expected);
+        EXPECT_EQ(
+            hit ? fmt::format("{} {:.2f} {:.2f}", hit->m_collider->GetNode()->Name(), hit->m_point.x, hit->m_point.y)
+                : "nothing",
+            line.m_expected);
     }
 }
 

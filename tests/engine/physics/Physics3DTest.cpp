@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "engine/physics/PhysicsFixture.h"
 #include "engine/data/Yaml.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/PhysicsFixture.h"
 
 namespace engine {
 namespace {
@@ -10,7 +10,9 @@ namespace {
 class Physics3D : public PhysicsFixture {
 protected:
     /// Its top is at y = 0.
-    Node* MakeFloor() { return Build("{name: Floor, pos: [0, -0.1, 0], layer: Ground, Collider3D: {size: [200, 0.2, 200]}}"); }
+    Node* MakeFloor() {
+        return Build("{name: Floor, pos: [0, -0.1, 0], layer: Ground, Collider3D: {size: [200, 0.2, 200]}}");
+    }
 
     /// An upright capsule of radius 1 with its feet at its node, and a sensor around it.
     Node* MakeFighter(const std::string& a_name, Vec3 a_feet) {
@@ -18,7 +20,7 @@ protected:
             Body3D: {{gravityScale: 0, freezeRotation: [true, true, true]}},
             Collider3D: {{shape: Capsule, radius: 1, height: 5, offset: [0, 2.5, 0]}},
             children: [{{name: Sensor, pos: [0, 3, 0], Collider3D: {{shape: Sphere, radius: 1.5, trigger: true}}}}]}})",
-                                a_name, a_feet.x, a_feet.y, a_feet.z));
+                                 a_name, a_feet.x, a_feet.y, a_feet.z));
     }
 
     void Drive(Node* a_node, Vec3 a_velocity, int a_steps) {
@@ -111,8 +113,8 @@ TEST_F(Physics3D, FlatCardsUnderATinyRootOverlapToThePixel) {
     Node* card = root->FindChild("Card");
     auto* log = card->Add<TouchLog3D>();
     const std::pair<Vec2, std::string> moves[] = {
-        {{-9, 0}, ""},   {{-11, 0}, "enter Left"},  {{-70, 0}, ""},           {{11, 0}, "leave Left, enter Right"},
-        {{70, 0}, ""},   {{70, 79}, ""},            {{70, 81}, "leave Right"},
+        {{-9, 0}, ""},  {{-11, 0}, "enter Left"},  {{-70, 0}, ""}, {{11, 0}, "leave Left, enter Right"}, {{70, 0}, ""},
+        {{70, 79}, ""}, {{70, 81}, "leave Right"},
     };
     for (const auto& [position, expected] : moves) {
         card->SetLocalPosition(Vec3(position, 0));
