@@ -18,6 +18,9 @@ public:
     Color GetColor() const { return m_color; }
     void SetColor(Color a_color) { m_color = a_color; }
     void SetAlpha(float a_alpha) { m_color.a = a_alpha; }
+    /// Multiplied into the colour: a button shades its picture with it, and leaves the colour to the game.
+    Color Tint() const { return m_tint; }
+    void SetTint(Color a_tint) { m_tint = a_tint; }
 
     int Order() const { return m_order; }
     void SetOrder(int a_order) { m_order = a_order; }
@@ -41,6 +44,7 @@ protected:
 
 private:
     Color m_color{1, 1, 1, 1};
+    Color m_tint;
     int m_order = 0;
     Blend m_blend = Blend::Normal;
     Ref<Material> m_material;

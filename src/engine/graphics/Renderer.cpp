@@ -89,7 +89,7 @@ void Renderer::DrawCamera(const Camera& a_camera, const Surface& a_surface) {
     int clip = DrawList::kNone;
     for (const DrawList::Item& item : m_list.Items()) {
         const Node& node = *item.m_drawable->GetNode();
-        Color tint = item.m_drawable->GetColor();
+        Color tint = item.m_drawable->GetColor() * item.m_drawable->Tint();
         tint.a *= item.m_alpha;
         if (tint.a <= 0 || !a_camera.Shows(node)) continue;
         if (item.m_clip != clip) {

@@ -5,6 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Scheduler.h"
 #include "engine/physics/Physics.h"
+#include "engine/input/Input.h"
 #include "engine/services/Services.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ void Runtime::LoadFirstScene() {
 void Runtime::RunFrame(double a_seconds, const std::function<void()>& a_draw) {
     World& world = TheWorld();
     Clock::BeginFrame(a_seconds);
+    Input::BeginFrame();
 
     world.LoadRequestedScenes();
     world.RunStartHooks();

@@ -1,0 +1,115 @@
+#include "engine/text/TextLayout.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShrinkStep = 1;
+constexpr float kFitTolerance = 0.01f;
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+// From the top of a line to its baseline, in font sizes: capitals and Han characters then sit in the middle.
+constexpr float kAscent = 0.88f;
+
+bool IsBlank(char32_t a_character) {
+    return a_character <= U' ' || a_character == U'\u3000';
+}
+
+bool IsHangul(char32_t a_character) {
+    return a_character >= U'\uAC00' && a_character <= U'\uD7A3';
+}
+
+void FindBreaks(const std::u32string& a_characters, std::vector<char>& a_breaks) {
+    [[maybe_unused]] static const bool s_isReady = (init_linebreak(), true);
+    a_breaks.resize(a_characters.size());
+    if (a_characters.empty()) return;
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(a_characters.data()), a_characters.size(), nullptr,
+                         a_breaks.data());
+    // Korean reads best broken at its spaces, though the general rules allow a break after any syllable.
+    for (size_t i = 0; i + 1 < a_characters.size(); ++i) {
+        if (!IsBlank(a_characters[i]) && IsHangul(a_characters[i + 1])) a_breaks[i] = LINEBREAK_NOBREAK;
+    }
+}
+
+float Limit(float a_side) {
+    return a_side > 0 ? a_side + kFitTolerance : kUnlimited;
+}
+
+}  // namespace
+
+void TextLayout::Build(std::string_view a_text, const TextFormat& a_format) {
+    ReadCharacters(a_text, a_format);
+    float fontSize = a_format.m_fontSize;
+    const float smallest = std::max(a_format.m_minFontSize, kShrinkStep);
+    while (!TrySize(fontSize, a_format) && fontSize > smallest) fontSize = std::max(fontSize - kShrinkStep, smallest);
+    PlaceLetters(a_format);
+}
+
+void TextLayout::ReadCharacters(std::string_view a_text, const TextFormat& a_format) {
+    Font& font = Font::Of(a_format.m_region);
+    m_characters.clear();
+    m_advances.clear();
+    for (size_t offset = 0; offset < a_text.size();) {
+        m_characters += utf8::Next(a_text, offset);
+        m_advances.push_back(font.Advance(m_characters.back()) + a_format.m_letterSpacing);
+    }
+    FindBreaks(m_characters, m_breaks);
+}
+
+bool TextLayout::TrySize(float a_fontSize, const TextFormat& a_format) {
+    const float maxWidth = a_format.m_wrap ? Limit(a_format.m_box.x) / a_fontSize : kUnlimited;
+    bool splitsWord = false;
+    float widest = 0;
+    m_lines.clear();
+    for (int begin = 0; begin < CharacterCount(); begin = m_lines.back().m_end) {
+        m_lines.push_back(TakeLine(begin, maxWidth, splitsWord));
+        widest = std::max(widest, m_lines.back().m_width);
+    }
+    const float height = m_lines.empty() ? 0 : 1 + (LineCount() - 1) * a_format.m_lineHeight;
+    m_fontSize = a_fontSize;
+    m_size = glm::vec2(widest, height) * a_fontSize;
+    m_overflows = m_size.x > Limit(a_format.m_box.x) || m_size.y > Limit(a_format.m_box.y);
+    return !m_overflows && !splitsWord;
+}
+
+TextLayout::Line TextLayout::TakeLine(int a_begin, float a_maxWidth, bool& a_splitsWord) const {
+    Line line{a_begin, a_begin, 0};
+    Line upToLastBreak = line;
+    float pen = 0;
+    for (int i = a_begin; i < CharacterCount(); ++i) {
+        pen += m_advances[i];
+        if (!IsBlank(m_characters[i])) {
+            if (pen > a_maxWidth && i > a_begin) {
+                if (upToLastBreak.m_end > a_begin) return upToLastBreak;
+                a_splitsWord = true;
+                return line;
+            }
+            line.m_width = pen;
+        }
+        line.m_end = i + 1;
+        if (m_characters[i] == U'\n') break;
+        if (m_breaks[i] == LINEBREAK_ALLOWBREAK) upToLastBreak = line;
+    }
+    return line;
+}
+
+void TextLayout::PlaceLetters(const TextFormat& a_format) {
+    const float slackOnLeft = static_cast<int>(a_format.m_align) * 0.5f;
+    m_letters.clear();
+    glm::vec2 pen(0, -kAscent * m_fontSize);
+    for (const Line& line : m_lines) {
+        pen.x = (m_size.x - line.m_width * m_fontSize) * slackOnLeft + a_format.m_letterSpacing * m_fontSize / 2;
+        for (int i = line.m_begin; i < line.m_end; ++i) {
+            if (!IsBlank(m_characters[i])) m_letters.push_back({m_characters[i], i, pen});
+            pen.x += m_advances[i] * m_fontSize;
+        }
+        pen.y -= a_format.m_lineHeight * m_fontSize;
+    }
+}
+
+}  // namespace engine
