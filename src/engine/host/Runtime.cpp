@@ -4,8 +4,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scheduler.h"
-#include "engine/physics/Physics.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/services/Services.h"
 
 namespace engine {
