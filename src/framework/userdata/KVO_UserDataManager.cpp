@@ -1,0 +1,166 @@
+// Building, finding, loading and saving the entries.
+#include "framework/userdata/KVO_UserDataManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/services/Preferences.h"
+#include "framework/localization/KVO_Localize.h"
+#include "framework/root/KVO_System.h"
+#include "framework/tables/KVO_Parameter.h"
+#include "ui/controls/KVO_UIObject.h"
+#include "ui/shared/KVO_UICommon.h"
+#include "ui/shared/KVO_UIHeader.h"
+
+using engine::Log;
+using engine::Preferences;
+
+namespace {
+
+constexpr std::string_view kLanguageKey = "Language";
+
+template <class Integer>
+std::optional<Integer> ParseDecimal(std::string_view a_text) {
+    if (a_text.starts_with('+') && !a_text.starts_with("+-")) a_text.remove_prefix(1);
+    const char* last = a_text.data() + a_text.size();
+    Integer value = 0;
+    const auto [end, error] = std::from_chars(a_text.data(), last, value);
+    return error == std::errc{} && end == last ? std::optional(value) : std::nullopt;
+}
+
+/// A number that is no language would blank every text, so it counts as no choice.
+KVO_Localize::Language SavedLanguage() {
+    const int number = Preferences::Instance().GetInt(kLanguageKey, -1);
+    const bool isLanguage = number >= 0 && number < KVO_Localize::kLanguageCount;
+    return isLanguage ? static_cast<KVO_Localize::Language>(number) : KVO_Localize::Language::NONE;
+}
+
+// A stored value of the wrong type, or an unreadable date, leaves the entry as it was.
+void Read(const Preferences& a_store, KVO_List_UserDataFlag& a_entry) {
+    a_entry.SetValueInt(a_store.GetInt(a_entry.name(), a_entry.GetValueInt()));
+}
+
+void Read(const Preferences& a_store, KVO_List_UserDataInt& a_entry) {
+    a_entry.SetValue(a_store.GetInt(a_entry.name(), a_entry.GetValue()));
+}
+
+void Read(const Preferences& a_store, KVO_List_UserDataFloat& a_entry) {
+    a_entry.SetValue(a_store.GetFloat(a_entry.name(), a_entry.GetValue()));
+}
+
+void Read(const Preferences& a_store, KVO_List_UserDataString& a_entry) {
+    a_entry.SetValue(a_store.GetString(a_entry.name(), a_entry.GetValue()));
+}
+
+void Read(const Preferences& a_store, KVO_List_UserDataDate& a_entry) {
+    a_entry.SetValue(ParseDecimal<std::int64_t>(a_store.GetString(a_entry.name())).value_or(a_entry.GetValue()));
+}
+
+void ShowSavedNotice() {
+    if (!KVO_System::Instance()->IsReady()) return;
+    KVO_UIObject* notice = KVO_System::UICommon()->Header()->UIFinishSaved();
+    // Off first, so that a notice that is still showing starts again.
+    notice->SetActive(false);
+    notice->Open();
+    notice->PlayOpenAnim();
+}
+
+}  // namespace
+
+void KVO_UserDataManager::OnCreate() {
+    m_definitions = UserDataDefinitions::Load(KVO_Parameter::Shared());
+    InitParam();
+    Load();
+    CacheEntries();
+}
+
+void KVO_UserDataManager::OnQuit() {
+    UpdateLastShutdown();
+    Save(false);
+}
+
+KVO_List_UserDataInventory* KVO_UserDataManager::GetInventory(std::string_view a_key) {
+    const auto found = std::ranges::find(m_userDataInventory, a_key, &KVO_List_UserDataInventory::name);
+    return !a_key.empty() && found != m_userDataInventory.end() ? &*found : nullptr;
+}
+
+KVO_List_UserDataInventory* KVO_UserDataManager::GetInventory(int a_id) {
+    const auto found = std::ranges::find(m_userDataInventory, a_id, &KVO_List_UserDataInventory::id);
+    return found != m_userDataInventory.end() ? &*found : nullptr;
+}
+
+std::vector<KVO_List_UserDataInventory*> KVO_UserDataManager::GetInventoryPrefix(std::string_view a_prefix) {
+    std::vector<KVO_List_UserDataInventory*> items;
+    for (KVO_List_UserDataInventory& item : m_userDataInventory) {
+        if (item.name().starts_with(a_prefix)) items.push_back(&item);
+    }
+    return items;
+}
+
+int KVO_UserDataManager::GetIntValue(std::string_view a_key) const {
+    if (const KVO_List_UserDataInt* entry = GetInt(a_key)) return entry->GetValue();
+    if (const KVO_List_UserDataFlag* flag = GetFlag(a_key)) return flag->GetValue() ? 1 : 0;
+    return ParseDecimal<int>(a_key).value_or(0);
+}
+
+void KVO_UserDataManager::InitParam() {
+    m_userDataFlag.Init(m_definitions.flags);
+    m_userDataInt.Init(m_definitions.ints);
+    m_userDataFloat.Init(m_definitions.floats);
+    m_userDataString.Init(m_definitions.strings);
+    m_userDataDate.Init(m_definitions.dates);
+
+    for (const KVO_List_UserDataInventoryParam& row : KVO_Parameter::Shared().Inventory()) {
+        if (KVO_List_UserDataInventory* item = GetInventory(row.id)) {
+            item->Init();
+            item->RefleshShopState();
+        } else {
+            m_userDataInventory.emplace_back(row, *this);
+        }
+    }
+}
+
+void KVO_UserDataManager::Load() {
+    KVO_System::Localize()->SetLanguage(SavedLanguage());
+
+    m_isCreateSaveFirst = true;
+    const Preferences& preferences = Preferences::Instance();
+    const auto readAll = [&](auto& a_entries) {
+        for (auto& entry : a_entries) {
+            if (!preferences.HasKey(entry.name())) continue;
+            Read(preferences, entry);
+            m_isCreateSaveFirst = false;
+        }
+    };
+    readAll(m_userDataFlag);
+    readAll(m_userDataInt);
+    readAll(m_userDataFloat);
+    readAll(m_userDataString);
+    readAll(m_userDataDate);
+    for (KVO_List_UserDataInventory& item : m_userDataInventory) item.LoadData();
+}
+
+bool KVO_UserDataManager::Save(bool a_isSaveEffect) {
+    Preferences& preferences = Preferences::Instance();
+    preferences.SetInt(kLanguageKey, static_cast<int>(KVO_System::Localize()->CurrentLanguage()));
+    for (const auto& entry : m_userDataFlag) preferences.SetInt(entry.name(), entry.GetValueInt());
+    for (const auto& entry : m_userDataInt) preferences.SetInt(entry.name(), entry.GetValue());
+    for (const auto& entry : m_userDataFloat) preferences.SetFloat(entry.name(), entry.GetValue());
+    for (const auto& entry : m_userDataString) preferences.SetString(entry.name(), entry.GetValue());
+    for (const auto& entry : m_userDataDate) preferences.SetString(entry.name(), std::to_string(entry.GetValue()));
+    for (const auto& item : m_userDataInventory) item.SetSaveData();
+    if (!preferences.Flush()) return false;
+
+    Log::Info("Save");
+    if (a_isSaveEffect) ShowSavedNotice();
+    return true;
+}
+
+void KVO_UserDataManager::ResetAll() {
+    Preferences::Instance().DeleteAll();
+    InitParam();
+    GetString("PRM_STR_VERSION_INFO")->SetValue(KVO_Parameter::Shared().GetGlobalString("CONST_STR_VersionInfo"));
+    Save(true);
+}
