@@ -14,6 +14,8 @@ namespace {
 
 /// Bounds the work spent on a speck at an absurd speed.
 constexpr float kMaxSamplesOnTheWay = 64.0f;
+/// Room for these is made at once, so that meeting a new collider does not allocate.
+constexpr std::size_t kUsualTouches = 4;
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void PhysicsWorld::Add(Collider& a_collider) {
     auto& collider = m_colliders[&a_collider];
     collider = NewCollider(a_collider);
     collider->m_component = &a_collider;
+    collider->m_touches.reserve(kUsualTouches);
     MarkStale(*collider);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Proxies3D.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -41,8 +42,28 @@ std::unique_ptr<btConvexShape> MakeShape(Collider3D::Shape a_kind, Vec3 a_halfSi
     return box;
 }
 
-std::optional<Gap3D> GapBetween(const btConvexShape& a_first, const btTransform& a_firstPlace,
+/// The quick way, from the shapes' cores: a sphere's centre, a capsule's axis, a box less its margin. There is no
+/// answer when the cores themselves overlap.
+std::optional<Gap3D> ShallowGap(const btConvexShape& a_first, const btTransform& a_firstPlace,
                                 const btConvexShape& a_second, const btTransform& a_secondPlace) {
+    const btVector3 guess = a_firstPlace.getOrigin() - a_secondPlace.getOrigin();
+    btGjkEpaSolver2::sResults cores;
+    if (!btGjkEpaSolver2::Distance(&a_first, a_firstPlace, &a_second, a_secondPlace, guess, cores)) return std::nullopt;
+    const btVector3 between = cores.witnesses[0] - cores.witnesses[1];
+    if (between.fuzzyZero()) return std::nullopt;
+    const btVector3 normal = between.normalized();
+    return Gap3D{between.length() - a_first.getMargin() - a_second.getMargin(), normal,
+                 cores.witnesses[1] + normal * a_second.getMargin()};
+}
+
+bool Overlap(const btConvexShape& a_first, const btTransform& a_firstPlace, const btConvexShape& a_second,
+             const btTransform& a_secondPlace) {
+    const std::optional<Gap3D> gap = ShallowGap(a_first, a_firstPlace, a_second, a_secondPlace);
+    return !gap || gap->m_distance < 0.0;
+}
+
+std::optional<Gap3D> DeepGap(const btConvexShape& a_first, const btTransform& a_firstPlace,
+                             const btConvexShape& a_second, const btTransform& a_secondPlace) {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector::ClosestPointInput input;
@@ -128,16 +149,22 @@ void ColliderProxy3D::Detach() {
     m_onOwner.reset();
 }
 
-std::optional<Gap3D> ColliderProxy3D::GapTo(const ColliderProxy3D& a_other, const btVector3& a_shift) const {
+std::optional<Gap3D> ColliderProxy3D::GapTo(const ColliderProxy3D& a_other) const {
+    const btTransform& place = m_placed.getWorldTransform();
+    const btTransform& otherPlace = a_other.m_placed.getWorldTransform();
+    const std::optional<Gap3D> gap = ShallowGap(*m_shape, place, *a_other.m_shape, otherPlace);
+    return gap ? gap : DeepGap(*m_shape, place, *a_other.m_shape, otherPlace);
+}
+
+bool ColliderProxy3D::Overlaps(const ColliderProxy3D& a_other, const btVector3& a_shift) const {
     btTransform shifted = m_placed.getWorldTransform();
     shifted.getOrigin() += a_shift;
-    return GapBetween(*m_shape, shifted, *a_other.m_shape, a_other.m_placed.getWorldTransform());
+    return Overlap(*m_shape, shifted, *a_other.m_shape, a_other.m_placed.getWorldTransform());
 }
 
 std::optional<btScalar> ColliderProxy3D::Cast(const btVector3& a_from, const btVector3& a_to) {
     const btTransform from(btMatrix3x3::getIdentity(), a_from);
-    const std::optional<Gap3D> atStart = GapBetween(btSphereShape(0.0), from, *m_shape, m_placed.getWorldTransform());
-    if (atStart && atStart->m_distance <= 0.0) return 0.0;
+    if (Overlap(btSphereShape(0.0), from, *m_shape, m_placed.getWorldTransform())) return 0.0;
     btCollisionWorld::ClosestRayResultCallback hit(a_from, a_to);
     btCollisionWorld::rayTestSingle(from, btTransform(btMatrix3x3::getIdentity(), a_to), &m_placed, m_shape.get(),
                                     m_placed.getWorldTransform(), hit);

@@ -66,7 +66,8 @@ struct ColliderProxy3D : ColliderProxy {
     void UpdateShape();
     void Detach();
 
-    std::optional<Gap3D> GapTo(const ColliderProxy3D& a_other, const btVector3& a_shift = {0.0, 0.0, 0.0}) const;
+    std::optional<Gap3D> GapTo(const ColliderProxy3D& a_other) const;
+    bool Overlaps(const ColliderProxy3D& a_other, const btVector3& a_shift) const;
     /// How far along a line it first meets the shape, from 0 to 1. A line that starts inside meets it at 0.
     std::optional<btScalar> Cast(const btVector3& a_from, const btVector3& a_to);
 

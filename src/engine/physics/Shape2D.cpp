@@ -85,6 +85,16 @@ void Shrink(b2PolygonShape& a_polygon, float a_distance) {
     }
 }
 
+/// The lowest and the highest reach of a fixture's polygon along an axis.
+std::pair<float, float> ExtentAlong(const b2Fixture& a_fixture, b2Vec2 a_axis) {
+    std::pair extent(b2_maxFloat, -b2_maxFloat);
+    for (const b2Vec2& corner : CornersOf(static_cast<const b2PolygonShape&>(*a_fixture.GetShape()))) {
+        const float reach = b2Dot(a_fixture.GetBody()->GetWorldPoint(corner), a_axis);
+        extent = {std::min(extent.first, reach), std::max(extent.second, reach)};
+    }
+    return extent;
+}
+
 bool ArePiecesAlike(const Piece2D& a_first, const Piece2D& a_second) {
     if (a_first.index() != a_second.index()) return false;
     if (const auto* first = std::get_if<b2CircleShape>(&a_first)) {
@@ -149,6 +159,17 @@ b2AABB BoundsOf(const std::vector<Piece2D>& a_pieces, const b2Transform& a_frame
         bounds.Combine(&piece == a_pieces.data() ? ofPiece : bounds, ofPiece);
     }
     return bounds;
+}
+
+bool IsGraze(const b2Contact& a_contact, const b2Manifold& a_manifold) {
+    const b2Fixture& first = *a_contact.GetFixtureA();
+    const b2Fixture& second = *a_contact.GetFixtureB();
+    if (first.GetType() != b2Shape::e_polygon || second.GetType() != b2Shape::e_polygon) return false;
+    const b2Fixture& faceOwner = a_manifold.type == b2Manifold::e_faceA ? first : second;
+    const b2Vec2 alongFace = faceOwner.GetBody()->GetWorldVector(a_manifold.localNormal.Skew());
+    const auto [firstLow, firstHigh] = ExtentAlong(first, alongFace);
+    const auto [secondLow, secondHigh] = ExtentAlong(second, alongFace);
+    return firstHigh <= secondLow || secondHigh <= firstLow;
 }
 
 std::optional<float> CastAgainst(const b2Shape& a_shape, const b2Transform& a_frame, const b2RayCastInput& a_line) {

@@ -42,6 +42,10 @@ bool AreAlike(const std::vector<Piece2D>& a_first, const std::vector<Piece2D>& a
 
 b2AABB BoundsOf(const std::vector<Piece2D>& a_pieces, const b2Transform& a_frame);
 
+/// Whether a contact between polygons is only their corners passing close by. Box2D takes that for a wall, which
+/// would stop a box at the joint between two level floors.
+bool IsGraze(const b2Contact& a_contact, const b2Manifold& a_manifold);
+
 /// How far along a line it first meets the shape, from 0 to 1. A line that starts inside meets it at 0.
 std::optional<float> CastAgainst(const b2Shape& a_shape, const b2Transform& a_frame, const b2RayCastInput& a_line);
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Makes every tile of the TileMap on its node solid, and follows their removal. The map must not be turned or
+/// Collides as the solid tiles of the TileMap on its node, and follows their removal. The map must not be turned or
 /// mirrored.
 class TileMapCollider : public Collider2D {
 public:

@@ -225,6 +225,7 @@ void World2D::FindContacts(ColliderProxy& a_collider) {
         const b2Transform& secondFrame = second.GetBody()->GetTransform();
         b2Manifold local;
         edge->contact->Evaluate(&local, firstFrame, secondFrame);
+        if (local.pointCount == 0 || IsGraze(*edge->contact, local)) continue;
         b2WorldManifold manifold;
         manifold.Initialize(&local, firstFrame, first.GetShape()->m_radius, secondFrame, second.GetShape()->m_radius);
         for (int index = 0; index < local.pointCount; ++index) {
@@ -244,6 +245,10 @@ void World2D::FindBounces() {
 
 bool World2D::ShouldCollide(b2Fixture* a_first, b2Fixture* a_second) {
     return CanMeet(ColliderProxy2D::Of(*a_first), ColliderProxy2D::Of(*a_second));
+}
+
+void World2D::PreSolve(b2Contact* a_contact, const b2Manifold*) {
+    if (IsGraze(*a_contact, *a_contact->GetManifold())) a_contact->SetEnabled(false);
 }
 
 void World2D::PostSolve(b2Contact* a_contact, const b2ContactImpulse* a_impulse) {

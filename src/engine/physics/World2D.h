@@ -36,6 +36,7 @@ private:
     void FindBounces() override;
 
     bool ShouldCollide(b2Fixture* a_first, b2Fixture* a_second) override;
+    void PreSolve(b2Contact* a_contact, const b2Manifold* a_former) override;
     void PostSolve(b2Contact* a_contact, const b2ContactImpulse* a_impulse) override;
 
     void UpdateMotion(BodyProxy2D& a_body);

@@ -83,9 +83,7 @@ std::optional<Hit3D> World3D::CastLine(Vec3 a_from, Vec3 a_to, LayerMask a_layer
 }
 
 std::unique_ptr<BodyProxy> World3D::NewBody() {
-    auto body = std::make_unique<BodyProxy3D>(m_world);
-    body->m_native.setCenterOfMassTransform(btTransform::getIdentity());
-    return body;
+    return std::make_unique<BodyProxy3D>(m_world);
 }
 
 std::unique_ptr<ColliderProxy> World3D::NewCollider(Collider&) {
@@ -236,9 +234,8 @@ void World3D::FindOverlaps(ColliderProxy& a_collider, Vec3 a_shift) {
     const btVector3 shift = ToBullet(a_shift);
     const auto area = btDbvtVolume::FromMM(collider.m_bounds.Mins() + shift, collider.m_bounds.Maxs() + shift);
     ForEachNear(area, [&](ColliderProxy3D& a_other) {
-        if (!CanOverlap(collider, a_other)) return;
-        const std::optional<Gap3D> gap = collider.GapTo(a_other, shift);
-        if (gap && gap->m_distance < 0.0) Touches().ReportOverlap(collider, a_other);
+        if (!CanOverlap(collider, a_other) || Touches().WasReported(collider, a_other)) return;
+        if (collider.Overlaps(a_other, shift)) Touches().ReportOverlap(collider, a_other);
     });
 }
 

@@ -48,6 +48,26 @@ TEST_F(Physics2D, ABoxSlidesOverTileSeamsAndStopsAtAWall) {
     EXPECT_EQ(log->Take(), "touch Tiles");
 }
 
+TEST_F(Physics2D, ABoxSlidesFromOneColliderOntoTheNextFarFromTheOrigin) {
+    constexpr float kStart = 2000.0f;
+    for (int piece = 0; piece < 60; ++piece) {
+        Node* ground = piece % 4 < 2 ? MakeTiles({"##"}) : Build("{Collider2D: {size: [2, 1], offset: [1, 0.5]}}");
+        ground->SetLocalPosition({kStart + 2.0f * piece, 0, 0});
+    }
+    for (const float fallSpeed : {0.0f, 1.0f, 30.0f}) {
+        for (const float speed : {3.1f, 11.3f, 19.7f, 43.0f}) {
+            Node* runner = MakeRunner({kStart + 1.0f, 1.2f});
+            Drive(runner, {0.0f, -30.0f}, 1);
+            auto* log = runner->Add<TouchLog2D>();
+            Drive(runner, {speed, -fallSpeed}, static_cast<int>(6000.0f / speed));
+            EXPECT_NEAR(runner->WorldPosition().x, kStart + 101.0f, 0.8f) << speed << ", " << fallSpeed;
+            const auto isWall = [](const ContactPoint& a_point) { return a_point.m_normal.y < 0.99f; };
+            EXPECT_EQ(std::ranges::count_if(log->m_points, isWall), 0) << speed << ", " << fallSpeed;
+            runner->SetActive(false);
+        }
+    }
+}
+
 TEST_F(Physics2D, AContactLastsWithoutForceAndEndsInTheStepOfAJump) {
     auto* groundLog = MakeTiles({std::string(60, '#')})->Add<TouchLog2D>();
     Node* runner = MakeRunner({1.0f, 1.2f});
