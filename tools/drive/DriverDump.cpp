@@ -1,0 +1,43 @@
+#include <fmt/format.h>
+
+#include "drive/Driver.h"
+#include "drive/Json.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Screen.h"
+#include "engine/services/Preferences.h"
+
+using namespace engine;
+
+namespace {
+
+std::string ToJson(const ScreenSurvey::Tappable& a_tappable) {
+    const Rect& rect = a_tappable.m_rect;
+    const Vec2 topLeft = Screen::ToWindow({rect.m_min.x, rect.Max().y});
+    const Vec2 size = Screen::ToWindow({rect.Max().x, rect.m_min.y}) - topLeft;
+    return fmt::format(R"({{"name": {}, "path": {}, "x": {:.0f}, "y": {:.0f}, "width": {:.0f}, "height": {:.0f}}})",
+                       JsonString(a_tappable.m_node->Name()), JsonString(a_tappable.m_node->Path()), topLeft.x,
+                       topLeft.y, size.x, size.y);
+}
+
+std::string ToJson(const Preferences::Value& a_value) {
+    if (const auto* text = std::get_if<std::string>(&a_value)) return JsonString(*text);
+    if (const auto* whole = std::get_if<int>(&a_value)) return std::to_string(*whole);
+    const float number = std::get<float>(a_value);
+    return std::isfinite(number) ? fmt::format("{:#}", number) : "null";
+}
+
+}  // namespace
+
+std::string Driver::Dump() const {
+    std::vector<std::string> texts, tappables, saved;
+    for (const auto& text : ScreenSurvey::Texts()) texts.push_back(JsonString(text.m_text));
+    for (const auto& tappable : ScreenSurvey::Tappables()) tappables.push_back(ToJson(tappable));
+    for (const auto& [key, value] : Preferences::Instance().Saved()) {
+        saved.push_back(JsonString(key) + ": " + ToJson(value));
+    }
+    const auto lines = [](const std::vector<std::string>& a_items) {
+        return fmt::format("\n    {}\n  ", fmt::join(a_items, ",\n    "));
+    };
+    return fmt::format("{{\n  \"scene\": {},\n  \"texts\": [{}],\n  \"tappable\": [{}],\n  \"saved\": {{{}}}\n}}\n",
+                       JsonString(TheWorld().ActiveSceneName()), lines(texts), lines(tappables), lines(saved));
+}

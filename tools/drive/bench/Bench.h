@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Driver;
+
+/// Measures the engine and the game, and collects the figures beside their targets.
+/// The environment variable SORUNA_BENCH limits a run to one group, such as "battle".
+class Bench {
+public:
+    struct Target {
+        static Target AtMost(double a_value) { return {a_value, true}; }
+        static Target AtLeast(double a_value) { return {a_value, false}; }
+
+        double m_value;
+        bool m_isCeiling;
+    };
+
+    static constexpr double kMenuLayers = 6;
+    static constexpr double kGameLayers = 12;
+
+    void RunAll();
+    std::string AsTable() const;
+    std::string AsJson() const;
+
+    void Report(std::string a_subject, std::string a_figure, double a_value, std::string a_unit,
+                std::optional<Target> a_target = {});
+    /// Goes to a scene by command, reports how long its loading took, and waits until it is set up.
+    void Enter(Driver& a_driver, const std::string& a_scene);
+    /// Reports the speed of stepping and the cost of drawing what the driver now plays, for about 12 s of game time.
+    /// `a_beforeFrame` may queue input to keep it busy.
+    void MeasurePlay(Driver& a_driver, const std::string& a_subject, double a_mostLayers,
+                     const std::function<void()>& a_beforeFrame = {});
+    /// Enters a scene in a fresh game and measures it as it stands.
+    void MeasureScene(const std::string& a_scene, double a_mostLayers);
+
+    /// How long the action takes, in milliseconds.
+    static double Time(const std::function<void()>& a_action);
+    /// Draws the scene as it stands, and waits until that is really done.
+    static void Draw();
+    /// The share of the samples, from 0 to 1, that the result is not below.
+    static double Percentile(std::vector<double> a_samples, double a_share);
+
+private:
+    struct Figure {
+        bool IsMissed() const;
+
+        std::string m_subject;
+        std::string m_name;
+        double m_value;
+        std::string m_unit;
+        std::optional<Target> m_target;
+    };
+
+    void MeasureLayer();
+
+    std::vector<Figure> m_figures;
+    double m_layerMilliseconds = 0;
+};
+
+// The groups, each in a file of its own.
+void BenchEngine(Bench& a_bench);
+void BenchFramework(Bench& a_bench);
+void BenchBattle(Bench& a_bench);
+void BenchMeta(Bench& a_bench);
+void BenchRunner(Bench& a_bench);
+void BenchTableGames(Bench& a_bench);

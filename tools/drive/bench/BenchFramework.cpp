@@ -1,0 +1,3 @@
+#include "drive/bench/Bench.h"
+
+void BenchFramework(Bench&) {}
