@@ -1,0 +1,129 @@
+#include "drive/bench/Bench.h"
+
+#include <fmt/format.h>
+#include <chrono>
+#include <cstdlib>
+
+#include "drive/Driver.h"
+#include "drive/Json.h"
+#include "engine/core/Core.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/host/Window.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFadeMilliseconds = 150;
+constexpr double kLeastSpeed = 60;
+constexpr int kSteppedFrames = 600;
+constexpr int kWarmUpFrames = 10;
+constexpr int kDrawnFrames = 110;
+
+}  // namespace
+
+void Bench::RunAll() {
+    const std::pair<std::string_view, void (*)(Bench&)> groups[] = {
+        {"engine", BenchEngine}, {"framework", BenchFramework}, {"battle", BenchBattle},
+        {"meta", BenchMeta},     {"runner", BenchRunner},       {"tablegames", BenchTableGames}};
+    const char* only = std::getenv("SORUNA_BENCH");
+    Window::RequireContext();
+    MeasureLayer();
+    for (const auto& [name, run] : groups) {
+        if (!only || name == only) run(*this);
+    }
+}
+
+void Bench::Report(std::string a_subject, std::string a_figure, double a_value, std::string a_unit,
+                   std::optional<Target> a_target) {
+    m_figures.push_back({std::move(a_subject), std::move(a_figure), a_value, std::move(a_unit), a_target});
+}
+
+void Bench::Enter(Driver& a_driver, const std::string& a_scene) {
+    a_driver.WaitScene("Logo");
+    a_driver.Command("GotoScene " + a_scene);
+    const double milliseconds = Time([&] {
+        a_driver.WaitUntil([&] { return TheWorld().ActiveSceneName() == a_scene; }, a_scene + " to load");
+    });
+    // Textures and glyphs are loaded by the first drawing that needs them; the second shows what drawing alone costs.
+    const double firstDraw = Time(Draw);
+    Report(a_scene, "scene load", milliseconds + std::max(0.0, firstDraw - Time(Draw)), "ms",
+           Target::AtMost(kFadeMilliseconds));
+    a_driver.WaitScene(a_scene);
+}
+
+void Bench::MeasurePlay(Driver& a_driver, const std::string& a_subject, double a_mostLayers,
+                        const std::function<void()>& a_beforeFrame) {
+    const auto runFrame = [&] {
+        if (a_beforeFrame) a_beforeFrame();
+        return Time([&] { a_driver.RunFrames(); });
+    };
+    double stepping = 0;
+    for (int frame = 0; frame < kSteppedFrames; ++frame) stepping += runFrame();
+    Report(a_subject, "stepping", kSteppedFrames * a_driver.FrameSeconds() * 1000 / stepping, "x real time",
+           Target::AtLeast(kLeastSpeed));
+
+    std::vector<double> frames;
+    for (int frame = 0; frame < kWarmUpFrames + kDrawnFrames; ++frame) {
+        double milliseconds = runFrame();
+        milliseconds += Time(Draw);
+        if (frame >= kWarmUpFrames) frames.push_back(milliseconds);
+    }
+    Report(a_subject, "drawn frame, median", Percentile(frames, 0.5) / m_layerMilliseconds, "layers");
+    Report(a_subject, "drawn frame, p99", Percentile(frames, 0.99) / m_layerMilliseconds, "layers",
+           Target::AtMost(a_mostLayers));
+    a_driver.ThrowLoggedErrors();
+}
+
+void Bench::MeasureScene(const std::string& a_scene, double a_mostLayers) {
+    Driver driver({});
+    Enter(driver, a_scene);
+    MeasurePlay(driver, a_scene, a_mostLayers);
+}
+
+double Bench::Time(const std::function<void()>& a_action) {
+    const auto start = std::chrono::steady_clock::now();
+    a_action();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Bench::Draw() {
+    RunLocal<Renderer>().DrawFrame();
+    RunLocal<Renderer>().Finish();
+}
+
+double Bench::Percentile(std::vector<double> a_samples, double a_share) {
+    std::ranges::sort(a_samples);
+    return a_samples.at(static_cast<std::size_t>(a_share * static_cast<double>(a_samples.size() - 1)));
+}
+
+bool Bench::Figure::IsMissed() const {
+    return m_target && (m_target->m_isCeiling ? m_value > m_target->m_value : m_value < m_target->m_value);
+}
+
+std::string Bench::AsTable() const {
+    std::string table = "| Subject | Figure | Measured | Target |\n|---|---|---|---|\n";
+    for (const Figure& figure : m_figures) {
+        const std::string target =
+            figure.m_target ? fmt::format("{} {:g}{}", figure.m_target->m_isCeiling ? "at most" : "at least",
+                                          figure.m_target->m_value, figure.IsMissed() ? ", MISSED" : "")
+                            : "";
+        table += fmt::format("| {:<24} | {:<28} | {:>8.2f} {:<11} | {} |\n", figure.m_subject, figure.m_name,
+                             figure.m_value, figure.m_unit, target);
+    }
+    return table;
+}
+
+std::string Bench::AsJson() const {
+    std::vector<std::string> rows;
+    for (const Figure& figure : m_figures) {
+        const std::string target =
+            figure.m_target ? fmt::format(R"(, "{}": {}, "met": {})", figure.m_target->m_isCeiling ? "atMost" : "atLeast",
+                                          figure.m_target->m_value, !figure.IsMissed())
+                            : "";
+        rows.push_back(fmt::format(R"({{"subject": {}, "figure": {}, "value": {:.3f}, "unit": {}{}}})",
+                                   JsonString(figure.m_subject), JsonString(figure.m_name), figure.m_value,
+                                   JsonString(figure.m_unit), target));
+    }
+    return fmt::format("[\n  {}\n]\n", fmt::join(rows, ",\n  "));
+}
