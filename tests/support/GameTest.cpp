@@ -5,7 +5,8 @@
 namespace {
 
 Driver::Options WithOverlays(Driver::Options a_options, const std::string& a_fixture, const std::string& a_own) {
-    if (!a_fixture.empty()) a_options.m_overlays.push_back(Installation::SourceFolder() + "/tests/fixtures/" + a_fixture);
+    if (!a_fixture.empty())
+        a_options.m_overlays.push_back(Installation::SourceFolder() + "/tests/fixtures/" + a_fixture);
     a_options.m_overlays.push_back(a_own);
     return a_options;
 }

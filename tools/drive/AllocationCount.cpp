@@ -9,12 +9,16 @@ thread_local std::size_t s_count = 0;
 
 }  // namespace
 
-std::size_t AllocationCount() { return s_count; }
+std::size_t AllocationCount() {
+    return s_count;
+}
 
 #ifdef __SANITIZE_ADDRESS__
 
 // The sanitizer has to keep its own `new`, and calls this for each allocation.
-extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) { ++s_count; }
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+    ++s_count;
+}
 
 #else
 
@@ -24,7 +28,11 @@ void* operator new(std::size_t a_size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* a_memory) noexcept { std::free(a_memory); }
-void operator delete(void* a_memory, std::size_t) noexcept { std::free(a_memory); }
+void operator delete(void* a_memory) noexcept {
+    std::free(a_memory);
+}
+void operator delete(void* a_memory, std::size_t) noexcept {
+    std::free(a_memory);
+}
 
 #endif

@@ -42,7 +42,8 @@ Driver::~Driver() = default;
 
 void Driver::Launch() {
     Runtime::Options options{Installation::AssetFolders(), m_options.m_profile, m_options.m_seed};
-    options.m_assetFolders.insert(options.m_assetFolders.end(), m_options.m_overlays.begin(), m_options.m_overlays.end());
+    options.m_assetFolders.insert(options.m_assetFolders.end(), m_options.m_overlays.begin(),
+                                  m_options.m_overlays.end());
     m_runtime.emplace(options);
     Clock::SetDateSource([this] { return m_date; });
     Screen::SetWindowSize(m_options.m_size);
@@ -108,7 +109,8 @@ void Driver::Tap(std::string_view a_name) {
     if (tappable) return Tap(Screen::ToWindow(tappable->m_point));
     std::vector<std::string> others;
     for (const auto& other : ScreenSurvey::Tappables()) others.push_back(other.m_node->Path());
-    throw DriveError(fmt::format("'{}' is absent, hidden or covered; tappable now: {}", a_name, fmt::join(others, ", ")));
+    throw DriveError(
+        fmt::format("'{}' is absent, hidden or covered; tappable now: {}", a_name, fmt::join(others, ", ")));
 }
 
 void Driver::TapWhenReady(const std::string& a_name) {

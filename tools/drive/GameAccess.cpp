@@ -10,6 +10,8 @@ bool GameAccess::IsSceneSetUp(const std::string& a_name) {
     return TheWorld().ActiveSceneName() == a_name && !TheWorld().IsLoading();
 }
 
-void GameAccess::RunCommand(const std::string&) { throw DriveError("the game has no commands yet"); }
+void GameAccess::RunCommand(const std::string&) {
+    throw DriveError("the game has no commands yet");
+}
 
 void GameAccess::CheckAssets(AssetCheck&) {}

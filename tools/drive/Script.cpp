@@ -59,7 +59,8 @@ void Release(Driver& a_driver, const Words& a_words) {
 }
 
 void Dump(Driver& a_driver, const Words& a_words) {
-    if (!(std::ofstream(a_words.Text()) << a_driver.Dump() << std::flush)) throw DriveError("cannot write " + a_words.Text());
+    if (!(std::ofstream(a_words.Text()) << a_driver.Dump() << std::flush))
+        throw DriveError("cannot write " + a_words.Text());
 }
 
 void RunLine(Driver& a_driver, const std::string& a_line) {

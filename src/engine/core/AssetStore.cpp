@@ -93,11 +93,15 @@ DataNode AssetStore::Read(std::string_view a_kind, std::string_view a_name) {
 }
 
 DataNode AssetStore::ReadTopFile(std::string_view a_name) const {
+    DataNode whole;
     for (const std::string& folder : m_folders) {
         const std::string path = fmt::format("{}/{}{}", folder, a_name, kYaml);
-        if (fs::exists(path)) return ReadYamlFile(path);
+        if (!fs::exists(path)) continue;
+        DataNode lower = ReadYamlFile(path);
+        for (const DataNode& entry : whole.AsMap()) lower.Set(entry.Key(), entry);
+        whole = std::move(lower);
     }
-    return {};
+    return whole;
 }
 
 const DataNode& AssetStore::Settings() {

@@ -32,7 +32,7 @@ public:
     /// Parses `name.yaml` and joins every `name.<topic>.yaml` to it, in file-name order: lists under the same key
     /// are concatenated and maps merged. Throws a DataError when there is no such file.
     DataNode Read(std::string_view a_kind, std::string_view a_name);
-    /// A file directly in the asset folder, such as "palette"; null when there is none.
+    /// A map directly in the asset folder, such as "palette". A later folder's keys replace an earlier one's.
     DataNode ReadTopFile(std::string_view a_name) const;
     /// `settings.yaml`.
     const DataNode& Settings();

@@ -18,7 +18,9 @@ CommandLine::CommandLine(const std::string& a_program, const std::string& a_desc
 
 CommandLine::~CommandLine() = default;
 
-void CommandLine::AddVersion(const std::string& a_version) { m_app->set_version_flag("--version", a_version); }
+void CommandLine::AddVersion(const std::string& a_version) {
+    m_app->set_version_flag("--version", a_version);
+}
 
 void CommandLine::AddFlag(const std::string& a_name, bool& a_value, const std::string& a_help) {
     m_app->add_flag(a_name, a_value, a_help);
@@ -39,8 +41,10 @@ void CommandLine::AddSize(const std::string& a_name, Vec2i& a_value, const std::
         std::istringstream text(a_text);
         char cross = 0;
         const bool isRead = text >> a_value.x >> cross >> a_value.y && cross == 'x' && text.eof();
-        if (!isRead || std::min(a_value.x, a_value.y) < kSmallestSide || std::max(a_value.x, a_value.y) > kLargestSide) {
-            throw CLI::ValidationError(a_name, fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+        if (!isRead || std::min(a_value.x, a_value.y) < kSmallestSide ||
+            std::max(a_value.x, a_value.y) > kLargestSide) {
+            throw CLI::ValidationError(a_name,
+                                       fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
         }
     };
     m_app->add_option_function<std::string>(a_name, read, a_help)->type_name("WxH");

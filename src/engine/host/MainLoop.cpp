@@ -94,6 +94,8 @@ private:
 
 }  // namespace
 
-void RunMainLoop(Runtime& a_runtime, Window& a_window) { MainLoop(a_runtime, a_window).Run(); }
+void RunMainLoop(Runtime& a_runtime, Window& a_window) {
+    MainLoop(a_runtime, a_window).Run();
+}
 
 }  // namespace engine

@@ -42,9 +42,8 @@ void Bench::Report(std::string a_subject, std::string a_figure, double a_value, 
 void Bench::Enter(Driver& a_driver, const std::string& a_scene) {
     a_driver.WaitScene("Logo");
     a_driver.Command("GotoScene " + a_scene);
-    const double milliseconds = Time([&] {
-        a_driver.WaitUntil([&] { return TheWorld().ActiveSceneName() == a_scene; }, a_scene + " to load");
-    });
+    const double milliseconds = Time(
+        [&] { a_driver.WaitUntil([&] { return TheWorld().ActiveSceneName() == a_scene; }, a_scene + " to load"); });
     // Textures and glyphs are loaded by the first drawing that needs them; the second shows what drawing alone costs.
     const double firstDraw = Time(Draw);
     Report(a_scene, "scene load", milliseconds + std::max(0.0, firstDraw - Time(Draw)), "ms",
@@ -104,10 +103,10 @@ bool Bench::Figure::IsMissed() const {
 std::string Bench::AsTable() const {
     std::string table = "| Subject | Figure | Measured | Target |\n|---|---|---|---|\n";
     for (const Figure& figure : m_figures) {
-        const std::string target =
-            figure.m_target ? fmt::format("{} {:g}{}", figure.m_target->m_isCeiling ? "at most" : "at least",
-                                          figure.m_target->m_value, figure.IsMissed() ? ", MISSED" : "")
-                            : "";
+        const std::string target = figure.m_target
+                                       ? fmt::format("{} {:g}{}", figure.m_target->m_isCeiling ? "at most" : "at least",
+                                                     figure.m_target->m_value, figure.IsMissed() ? ", MISSED" : "")
+                                       : "";
         table += fmt::format("| {:<24} | {:<28} | {:>8.2f} {:<11} | {} |\n", figure.m_subject, figure.m_name,
                              figure.m_value, figure.m_unit, target);
     }
@@ -117,10 +116,10 @@ std::string Bench::AsTable() const {
 std::string Bench::AsJson() const {
     std::vector<std::string> rows;
     for (const Figure& figure : m_figures) {
-        const std::string target =
-            figure.m_target ? fmt::format(R"(, "{}": {}, "met": {})", figure.m_target->m_isCeiling ? "atMost" : "atLeast",
-                                          figure.m_target->m_value, !figure.IsMissed())
-                            : "";
+        const std::string target = figure.m_target ? fmt::format(R"(, "{}": {}, "met": {})",
+                                                                 figure.m_target->m_isCeiling ? "atMost" : "atLeast",
+                                                                 figure.m_target->m_value, !figure.IsMissed())
+                                                   : "";
         rows.push_back(fmt::format(R"({{"subject": {}, "figure": {}, "value": {:.3f}, "unit": {}{}}})",
                                    JsonString(figure.m_subject), JsonString(figure.m_name), figure.m_value,
                                    JsonString(figure.m_unit), target));
