@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/NameMentions.h"
 #include "engine/core/NodeBuilder.h"
+#include "engine/physics/CollisionMatrix.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ void AssetCheck::Resolve(const std::string& a_kind, const std::string& a_name, S
 }
 
 const std::set<std::string>& AssetCheck::Run() {
+    Try([] { const CollisionMatrix matrix(Assets().Settings()); });
     CheckNodes();
     // Resolving a name can load a table that mentions more.
     for (std::size_t index = 0; index < NameMentions::All().size(); ++index) {
