@@ -6,10 +6,8 @@
 namespace engine {
 namespace {
 
-/// The work is done on a picture this many times smaller each way.
-constexpr int kShrink = 4;
 /// Reference pixels between samples, for each unit of blur size.
-constexpr float kStepPerSize = 1.8f;
+constexpr float kStepPerSize = 1.6f;
 
 }  // namespace
 
@@ -18,14 +16,19 @@ void BlurEffect::Describe(Fields<BlurEffect>& a_fields) {
 }
 
 void BlurEffect::Apply(EffectPass& a_pass) {
-    m_small.Resize(a_pass.Source().Size() / kShrink);
-    m_halfBlurred.Resize(m_small.Size());
+    // Halving twice averages every pixel; one step down would skip some, and thin lines would shimmer.
+    m_half.Resize(a_pass.Source().Size() / 2);
+    m_quarter.Resize(m_half.Size() / 2);
+    m_blurredAcross.Resize(m_quarter.Size());
+    a_pass.Draw(a_pass.Source(), m_half);
+    a_pass.Draw(m_half, m_quarter);
+
     const Vec2 step = m_blurSize * kStepPerSize / Screen::Size();
     m_shading.SetVector("_Step", {step.x, 0, 0, 0});
-    a_pass.Draw(a_pass.Source(), m_halfBlurred, &m_shading);
+    a_pass.Draw(m_quarter, m_blurredAcross, &m_shading);
     m_shading.SetVector("_Step", {0, step.y, 0, 0});
-    a_pass.Draw(m_halfBlurred, m_small, &m_shading);
-    a_pass.Output(m_small);
+    a_pass.Draw(m_blurredAcross, m_quarter, &m_shading);
+    a_pass.Output(m_quarter);
 }
 
 }  // namespace engine

@@ -20,8 +20,9 @@ public:
 private:
     float m_blurSize = 3;
     Shading m_shading{"blur"};
-    RenderTexture m_small;
-    RenderTexture m_halfBlurred;
+    RenderTexture m_half;
+    RenderTexture m_quarter;
+    RenderTexture m_blurredAcross;
 };
 
 }  // namespace engine

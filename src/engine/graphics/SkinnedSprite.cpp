@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kMostCells = 64;
 /// At softness 1, a joint blends over about this share of the picture's shorter side.
-constexpr float kJointWidth = 0.5f;
+constexpr float kJointWidth = 0.8f;
 constexpr float kLeastSoftness = 0.01f;
 /// How sharply a bone's pull falls off with the square of the distance.
 constexpr float kFalloff = 3;

@@ -41,7 +41,7 @@ private:
     Vec3 Pose(Vec2 a_point, const float* a_weights) const;
 
     std::vector<Ref<Bone>> m_bones;
-    int m_cells = 8;
+    int m_cells = 16;
     float m_softness = 1;
 
     /// Where it was created: dressing moves the node under a bone that may be in any pose.

@@ -50,6 +50,7 @@ void FileTexture::Upload(bool a_isNew) {
         image = Image({1, 1});
     }
     image->Premultiply();
+    // Not BGRA: that opens a faster path in software GL, but Mesa 22.3 paints tinted quads wrongly on it.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->m_size.x, image->m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image->m_bytes.data());
 }

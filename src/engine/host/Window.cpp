@@ -64,6 +64,9 @@ void Window::Open(Mode a_mode, const std::string& a_title, Vec2i a_size) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
         // Nobody reads events here, so an interrupt turned into one would be lost.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland cannot be reached without that folder, and trying prints a complaint of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     if (isVisible && IsUnseenByAccident()) throw WindowError("There is no display to open a window on");

@@ -96,6 +96,26 @@ TEST_F(CameraTest, RadialBlurSmearsAwayFromItsCentre) {
     EXPECT_EQ(At(140, 0), kBlack);
 }
 
+TEST_F(CameraTest, AnEffectsOwnBufferCarriesEarlierFramesOver) {
+    struct Trail : ScreenEffect {
+        void Apply(EffectPass& a_pass) override {
+            Shading evenMix("after_image");
+            evenMix.SetFloat("_Blend", 1);
+            m_buffer.Resize(a_pass.Source().Size() / 2);
+            a_pass.Overlay(a_pass.Source(), m_buffer, &evenMix);
+            a_pass.Output(m_buffer);
+        }
+        RenderTexture m_buffer;
+    };
+    m_camera->Add<Trail>();
+    Node* mover = Build("{pos: [0, 300], Sprite: {sprite: test/red}}");
+    Shoot();
+    mover->SetLocalPosition({200, 300, 0});
+    Shoot();
+    EXPECT_NEAR(ChannelAt(0, 300, 0), 64, 2);
+    EXPECT_NEAR(ChannelAt(200, 300, 0), 128, 2);
+}
+
 TEST_F(CameraTest, EveryShaderCompilesAndABrokenOneIsReportedAndSkipped) {
     Shoot();
     for (const std::string& name : Assets().Names("shaders", ".frag"))
