@@ -17,5 +17,6 @@ void RegisterDataTypes();
 void RegisterUiTypes();
 void RegisterBattleTypes();
 void RegisterMetaTypes();
+void RegisterHeroineTypes();
 void RegisterRunnerTypes();
 void RegisterTableGamesTypes();

@@ -7,6 +7,7 @@ void RegisterAllTypes() {
     RegisterUiTypes();
     RegisterBattleTypes();
     RegisterMetaTypes();
+    RegisterHeroineTypes();
     RegisterRunnerTypes();
     RegisterTableGamesTypes();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "framework/tables/CharaDefines.h"
 
 /// One line that the heroine speaks.
 struct KVO_List_Scenario {
@@ -10,13 +11,13 @@ struct KVO_List_Scenario {
 
     int scenario_id = 0;
     int group_type = 0;
-    int balloon_type = 0;
-    int motion = -1;
-    int emotion = 0;
-    int eye_type = -1;
-    int mayu_type = -1;
-    int mouth_type = -1;
-    int face_type = -1;
+    int balloon_type = 0;  // a style of the balloon; below 0, the common pop-up
+    KVO_Define_CharaMotion motion = KVO_Define_CharaMotion::None;
+    KVO_Define_Emotion emotion = KVO_Define_Emotion::None;
+    KVO_Define_CharaEye eye_type = KVO_Define_CharaEye::None;
+    KVO_Define_CharaMayu mayu_type = KVO_Define_CharaMayu::None;
+    KVO_Define_CharaMouth mouth_type = KVO_Define_CharaMouth::None;
+    KVO_Define_CharaFaceTex face_type = KVO_Define_CharaFaceTex::None;
     std::string name_key;
     std::string text_jpn;
     std::string text_int;
