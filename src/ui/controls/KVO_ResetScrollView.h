@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 
 namespace engine {
 class ScrollView;
 }  // namespace engine
 
 /// Puts a scroll view back to its top whenever it is shown.
-class KVO_ResetScrollView : public engine::Component {
+class KVO_ResetScrollView : public Component {
 public:
-    static void Describe(engine::Fields<KVO_ResetScrollView>& a_fields);
+    static void Describe(Fields<KVO_ResetScrollView>& a_fields);
 
     void OnEnable() override;
 
 private:
-    engine::Ref<engine::ScrollView> m_scrollView;
+    Ref<ScrollView> m_scrollView;
 };

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "engine/core/Color.h"
 #include "ui/controls/KVO_UIControl.h"
 #include "ui/controls/PressedLabel.h"
 
@@ -17,7 +16,7 @@ class Sprite;
 /// It drives its own scale every frame, so animate a parent or a child of it instead.
 class KVO_UIButton : public KVO_UIControl {
 public:
-    static void Describe(engine::Fields<KVO_UIButton>& a_fields);
+    static void Describe(Fields<KVO_UIButton>& a_fields);
 
     /// Setting one kind of handler clears the other.
     void SetClickCallback(Process a_handler);
@@ -32,11 +31,11 @@ public:
 
     void SetTextKey(std::string_view a_key);
     /// The main label takes the colour; the extra labels' default colours are multiplied by it.
-    void SetTextColor(engine::Color a_color);
+    void SetTextColor(Color a_color);
     /// Replaces an extra label's default colour, from the next change of colours on.
-    void SetTextColor(int a_index, engine::Color a_color) { m_defaultTextColorList.at(a_index) = a_color; }
+    void SetTextColor(int a_index, Color a_color) { m_defaultTextColorList.at(a_index) = a_color; }
     void SetDefaultColor();
-    engine::Color GetDefaultColor(int a_index) const { return m_defaultTextColorList.at(a_index); }
+    Color GetDefaultColor(int a_index) const { return m_defaultTextColorList.at(a_index); }
 
     void SetLock(bool a_isLock);
     bool IsLock() const { return m_isLock; }
@@ -45,11 +44,11 @@ public:
     bool IsCheck() const { return m_checkIndex >= 0; }
     int checkIndex() const { return m_checkIndex; }
 
-    engine::Button* Widget() const;
-    engine::Label* TextLabel() const;
-    engine::Label* GetTextLabelIndex(int a_index) const;
-    engine::Sprite* GetSpriteIndex(int a_index) const;
-    engine::Sprite* GetTextureIndex(int a_index) const;
+    Button* Widget() const;
+    Label* TextLabel() const;
+    Label* GetTextLabelIndex(int a_index) const;
+    Sprite* GetSpriteIndex(int a_index) const;
+    Sprite* GetTextureIndex(int a_index) const;
     KVO_UIButton* GetButtonIndex(int a_index) const;
     int GetTextLabelListCount() const { return static_cast<int>(m_textLabelList.size()); }
     int GetSpriteListCount() const { return static_cast<int>(m_spriteList.size()); }
@@ -62,18 +61,18 @@ public:
 
 private:
     void RunCommand() const;
-    void TintExtraLabels(engine::Color a_tint);
+    void TintExtraLabels(Color a_tint);
 
-    engine::Ref<engine::Button> m_button;
-    engine::Ref<engine::Label> m_textLabel;
-    std::vector<engine::Ref<engine::Label>> m_textLabelList;
-    std::vector<engine::Ref<engine::Sprite>> m_spriteList;
-    std::vector<engine::Ref<engine::Sprite>> m_textureList;
-    std::vector<engine::Ref<KVO_UIButton>> m_buttonList;
-    engine::Vec3 m_pressedLabelOffset{0};
-    engine::Vec3 m_pressedScale{1};
-    std::vector<engine::Ref<engine::Node>> m_isLockEnableObject;
-    std::vector<engine::Ref<engine::Node>> m_isCheckEnableObject;
+    Ref<Button> m_button;
+    Ref<Label> m_textLabel;
+    std::vector<Ref<Label>> m_textLabelList;
+    std::vector<Ref<Sprite>> m_spriteList;
+    std::vector<Ref<Sprite>> m_textureList;
+    std::vector<Ref<KVO_UIButton>> m_buttonList;
+    Vec3 m_pressedLabelOffset{0};
+    Vec3 m_pressedScale{1};
+    std::vector<Ref<Node>> m_isLockEnableObject;
+    std::vector<Ref<Node>> m_isCheckEnableObject;
     std::string m_se = "SE_ENTER";
     std::string m_globalCommand;
     std::string m_globalValueStringReplace;
@@ -82,9 +81,9 @@ private:
     ProcessParam m_clickCallbackParam;
     int m_callbackParam = 0;
     PressedLabel m_pressedLabel;
-    engine::Vec3 m_initialScale{1};
+    Vec3 m_initialScale{1};
     bool m_isLock = false;
     int m_checkIndex = -1;
-    engine::Color m_defaultTextColor;
-    std::vector<engine::Color> m_defaultTextColorList;
+    Color m_defaultTextColor;
+    std::vector<Color> m_defaultTextColorList;
 };

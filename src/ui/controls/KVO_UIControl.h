@@ -2,15 +2,14 @@
 
 #include <functional>
 #include <vector>
-#include "engine/core/RunLocal.h"
 #include "ui/controls/KVO_UIObject.h"
 
 /// Base of everything that reacts to clicks. It runs at most one handler task at a time.
 class KVO_UIControl : public KVO_UIObject {
 public:
     /// Write `[this] { return CoSomething(); }`: the lambda itself must not be a coroutine.
-    using Process = std::function<engine::Task()>;
-    using ProcessParam = std::function<engine::Task(int)>;
+    using Process = std::function<Task()>;
+    using ProcessParam = std::function<Task(int)>;
 
     /// Dropped while this control's last handler still runs.
     void StartProcess(Process a_handler);
@@ -18,7 +17,7 @@ public:
     bool IsProcessing() const { return m_processing; }
 
     /// Whether a handler runs on a control at or below the root; anywhere, for null.
-    static bool IsAnyProcessing(const engine::Node* a_root = nullptr);
+    static bool IsAnyProcessing(const Node* a_root = nullptr);
     /// The control whose handler started last, until that handler ends.
     static KVO_UIControl* GetProcessingControl();
 
@@ -27,10 +26,10 @@ public:
     void OnDisable() override;
 
 private:
-    engine::Task CoProcess(Process a_handler);
+    Task CoProcess(Process a_handler);
     void EndProcess();
 
-    static inline engine::RunStatic<std::vector<KVO_UIControl*>> s_controlList;
-    static inline engine::RunStatic<KVO_UIControl*> s_processingControl;
+    static inline RunStatic<std::vector<KVO_UIControl*>> s_controlList;
+    static inline RunStatic<KVO_UIControl*> s_processingControl;
     bool m_processing = false;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <functional>
-#include "engine/core/Color.h"
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 #include "engine/input/PointerListener.h"
 
 namespace engine {
@@ -10,11 +9,11 @@ class Drawable;
 }  // namespace engine
 
 /// An on-screen key that is tinted while it is held, and tells its owner when it goes down and up.
-class KVO_UIKey : public engine::Component, public engine::PointerListener {
+class KVO_UIKey : public Component, public PointerListener {
 public:
     using OnHoverDelegate = std::function<void(bool)>;
 
-    static void Describe(engine::Fields<KVO_UIKey>& a_fields);
+    static void Describe(Fields<KVO_UIKey>& a_fields);
 
     void SetHoverCallback(OnHoverDelegate a_handler) { m_onHverFunc = std::move(a_handler); }
     bool IsHover() const { return m_isHover; }
@@ -23,9 +22,9 @@ public:
     void OnPress(bool a_isDown) override;
 
 private:
-    engine::Color m_hoverColor;
-    engine::Ref<engine::Drawable> m_uiWidget;
-    engine::Color m_defaultColor;
+    Color m_hoverColor;
+    Ref<Drawable> m_uiWidget;
+    Color m_defaultColor;
     bool m_isHover = false;
     OnHoverDelegate m_onHverFunc;
 };

@@ -2,14 +2,14 @@
 
 #include <string>
 #include <vector>
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 
 class KVO_UIToggleButton;
 
 /// Turns a row of toggle buttons into tabs, of which exactly one is current.
-class KVO_UITabControl : public engine::Component {
+class KVO_UITabControl : public Component {
 public:
-    static void Describe(engine::Fields<KVO_UITabControl>& a_fields);
+    static void Describe(Fields<KVO_UITabControl>& a_fields);
 
     int CurrentIndex() const { return m_currentIndex; }
     /// Takes the first other tab that has been switched on as the current one.
@@ -21,7 +21,7 @@ public:
     void OnUpdate() override { Reflesh(); }
 
 private:
-    std::vector<engine::Ref<KVO_UIToggleButton>> m_toggleButtonList;
+    std::vector<Ref<KVO_UIToggleButton>> m_toggleButtonList;
     int m_defaultIndex = 0;
     std::string m_indexGlobalParameter;
     int m_currentIndex = 0;

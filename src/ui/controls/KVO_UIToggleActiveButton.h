@@ -8,16 +8,17 @@ class KVO_UIButton;
 /// The game-speed control: it shows the button of the saved speed, and a click moves on to the next speed.
 class KVO_UIToggleActiveButton : public KVO_UIObject {
 public:
-    static void Describe(engine::Fields<KVO_UIToggleActiveButton>& a_fields);
+    static void Describe(Fields<KVO_UIToggleActiveButton>& a_fields);
 
     /// Shows the saved speed and makes it the time scale.
     void Reflesh();
-    void Setup() { Reflesh(); }
+    /// Refreshes, unless the scene hides this control and so plays at the normal speed.
+    void Setup();
     void OnEnabld() { Reflesh(); }
-    engine::Task OnClickButton(int a_index);
+    Task OnClickButton(int a_index);
 
     void OnStart() override;
 
 private:
-    std::vector<engine::Ref<KVO_UIButton>> m_toggleButtonList;
+    std::vector<Ref<KVO_UIButton>> m_toggleButtonList;
 };

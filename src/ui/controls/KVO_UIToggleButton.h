@@ -13,7 +13,7 @@ class Label;
 /// One button that flips between on and off, with a look, a handler and a command for each.
 class KVO_UIToggleButton : public KVO_UIControl {
 public:
-    static void Describe(engine::Fields<KVO_UIToggleButton>& a_fields);
+    static void Describe(Fields<KVO_UIToggleButton>& a_fields);
 
     /// Changes the state and the look only: no sound, handler or command.
     void SetToggle(bool a_isOn);
@@ -29,7 +29,7 @@ public:
 
     bool buttonEnabled() const;
     void SetButtonEnabled(bool a_isEnabled);
-    engine::Button* Widget() const;
+    Button* Widget() const;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -38,11 +38,11 @@ public:
 
 private:
     bool m_isToggleOn = true;
-    engine::Ref<engine::Button> m_button;
-    engine::Ref<engine::Label> m_nameLabel;
-    engine::Vec3 m_pressedLabelOffset{0};
-    std::vector<engine::Ref<engine::Node>> m_toggleOnEnableObject;
-    std::vector<engine::Ref<engine::Node>> m_toggleOffEnableObject;
+    Ref<Button> m_button;
+    Ref<Label> m_nameLabel;
+    Vec3 m_pressedLabelOffset{0};
+    std::vector<Ref<Node>> m_toggleOnEnableObject;
+    std::vector<Ref<Node>> m_toggleOffEnableObject;
     std::string m_se;
     std::string m_toggleOnGlobalCommand;
     std::string m_toggleOffGlobalCommand;

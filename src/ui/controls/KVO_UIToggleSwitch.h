@@ -9,7 +9,7 @@ class KVO_UIButton;
 /// It gives both buttons their handlers when it starts; a screen may replace them after that.
 class KVO_UIToggleSwitch : public KVO_UIControl {
 public:
-    static void Describe(engine::Fields<KVO_UIToggleSwitch>& a_fields);
+    static void Describe(Fields<KVO_UIToggleSwitch>& a_fields);
 
     void Enable();
     /// Leaves the rest of the group alone.
@@ -24,8 +24,8 @@ public:
 private:
     void Show(bool a_isOn);
 
-    engine::Ref<KVO_UIButton> m_enableButton;
-    engine::Ref<KVO_UIButton> m_disableButton;
+    Ref<KVO_UIButton> m_enableButton;
+    Ref<KVO_UIButton> m_disableButton;
     bool m_isToggle = false;
-    std::vector<engine::Ref<KVO_UIToggleSwitch>> m_connectToggleSwitchList;
+    std::vector<Ref<KVO_UIToggleSwitch>> m_connectToggleSwitchList;
 };

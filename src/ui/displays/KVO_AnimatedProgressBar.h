@@ -1,20 +1,20 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 
 namespace engine {
 class ProgressBar;
 }  // namespace engine
 
 /// Copies an animated value into the progress bar on its node.
-class KVO_AnimatedProgressBar : public engine::Component {
+class KVO_AnimatedProgressBar : public Component {
 public:
-    static void Describe(engine::Fields<KVO_AnimatedProgressBar>& a_fields);
+    static void Describe(Fields<KVO_AnimatedProgressBar>& a_fields);
 
     void OnEnable() override;
     void OnLateUpdate() override;
 
 private:
     float m_value = 1;
-    engine::Ref<engine::ProgressBar> m_progressBar;
+    Ref<ProgressBar> m_progressBar;
 };

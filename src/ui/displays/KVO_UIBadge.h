@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 
 namespace engine {
 class Label;
@@ -8,7 +8,7 @@ class Sprite;
 }  // namespace engine
 
 /// A count of new items or of cleared daily missions, hidden while it is zero.
-class KVO_UIBadge : public engine::Component {
+class KVO_UIBadge : public Component {
 public:
     enum class Type {
         MissionClear,
@@ -21,7 +21,7 @@ public:
         ItemAccessory
     };
 
-    static void Describe(engine::Fields<KVO_UIBadge>& a_fields);
+    static void Describe(Fields<KVO_UIBadge>& a_fields);
 
     void Reflesh();
 
@@ -34,7 +34,7 @@ private:
     Type m_type = Type::MissionClear;
     /// Seconds between counts; a negative one leaves counting to callers.
     float m_updateTime = 1;
-    engine::Ref<engine::Sprite> m_sprite;
-    engine::Ref<engine::Label> m_uiLabel;
+    Ref<Sprite> m_sprite;
+    Ref<Label> m_uiLabel;
     float m_refleshTime = 0;
 };

@@ -9,12 +9,12 @@ class Label;
 /// Shows the mean frame rate of the last second, measured in game time.
 class KVO_UIFPSWindow : public KVO_UIObject {
 public:
-    static void Describe(engine::Fields<KVO_UIFPSWindow>& a_fields);
+    static void Describe(Fields<KVO_UIFPSWindow>& a_fields);
 
     void OnUpdate() override;
 
 private:
-    engine::Ref<engine::Label> m_valueLabel;
+    Ref<Label> m_valueLabel;
     int m_frameCount = 0;
     float m_totalFPS = 0;
     float m_deltaCount = 0;

@@ -8,11 +8,11 @@ class KVO_UIText;
 /// The scene's caption in the header.
 class KVO_UISceneTitle : public KVO_UIObject {
 public:
-    static void Describe(engine::Fields<KVO_UISceneTitle>& a_fields);
+    static void Describe(Fields<KVO_UISceneTitle>& a_fields);
 
     void SetText(std::string a_key);
     std::string GetText() const;
 
 private:
-    engine::Ref<KVO_UIText> m_uiText;
+    Ref<KVO_UIText> m_uiText;
 };

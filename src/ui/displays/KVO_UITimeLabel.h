@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 
 namespace engine {
 class Label;
 }  // namespace engine
 
 /// Shows a time as minutes and seconds.
-class KVO_UITimeLabel : public engine::Component {
+class KVO_UITimeLabel : public Component {
 public:
     enum class Type { Minutes_Seconds };
 
-    static void Describe(engine::Fields<KVO_UITimeLabel>& a_fields);
+    static void Describe(Fields<KVO_UITimeLabel>& a_fields);
 
     /// A negative time shows as 0:00.
     void SetTime(std::int64_t a_seconds);
@@ -20,6 +20,6 @@ public:
     void OnStart() override { SetTime(0); }
 
 private:
-    engine::Ref<engine::Label> m_label;
+    Ref<Label> m_label;
     Type m_type = Type::Minutes_Seconds;
 };

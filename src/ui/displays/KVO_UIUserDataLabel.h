@@ -2,18 +2,18 @@
 
 #include <functional>
 #include <string>
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 
 namespace engine {
 class Label;
 }  // namespace engine
 
 /// Keeps a label showing a saved entry's value, minimum or maximum.
-class KVO_UIUserDataLabel : public engine::Component {
+class KVO_UIUserDataLabel : public Component {
 public:
     enum class ParamType { Current, Min, Max };
 
-    static void Describe(engine::Fields<KVO_UIUserDataLabel>& a_fields);
+    static void Describe(Fields<KVO_UIUserDataLabel>& a_fields);
 
     void OnStart() override;
     void OnUpdate() override;
@@ -26,6 +26,6 @@ private:
 
     std::string m_userDataName;
     ParamType m_paramType = ParamType::Current;
-    engine::Ref<engine::Label> m_label;
+    Ref<Label> m_label;
     Reader m_readEntry;
 };

@@ -8,20 +8,20 @@ class KVO_UIIssue : public KVO_UIObject {
 public:
     enum class Type { Success, Failure };
 
-    static void Describe(engine::Fields<KVO_UIIssue>& a_fields);
+    static void Describe(Fields<KVO_UIIssue>& a_fields);
 
     void Active(Type a_type);
     void Deactive(Type a_type);
     void Deactive();
     bool IsActive() const;
     /// Ends with the banner's animation; the banner stays.
-    engine::Task CoOpen(Type a_type);
-    engine::Task CoWait(Type a_type);
+    Task CoOpen(Type a_type);
+    Task CoWait(Type a_type);
 
     void OnCreate() override { Deactive(); }
 
 private:
     engine::Animator& Kind(Type a_type) const;
 
-    std::vector<engine::Ref<engine::Animator>> m_issueList;
+    std::vector<Ref<engine::Animator>> m_issueList;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 
 namespace engine {
 class Animator;
@@ -11,20 +11,20 @@ class Label;
 class KVO_Chara;
 
 /// The information line at the top of the screen. Its animation alone shows and hides it.
-class KVO_UIMessageWindow : public engine::Component {
+class KVO_UIMessageWindow : public Component {
 public:
-    static void Describe(engine::Fields<KVO_UIMessageWindow>& a_fields);
+    static void Describe(Fields<KVO_UIMessageWindow>& a_fields);
 
-    void SetChara(engine::Ref<KVO_Chara> a_chara) { m_chara = a_chara; }
+    void SetChara(Ref<KVO_Chara> a_chara) { m_chara = a_chara; }
     /// The text appears once the line has opened.
-    engine::Task CoOpen(std::string a_textKey);
-    engine::Task CoClose();
+    Task CoOpen(std::string a_textKey);
+    Task CoClose();
     /// Takes the line away at once.
     void Reset();
 
 private:
-    engine::Ref<engine::Label> m_uiText;
-    engine::Ref<engine::Animator> m_animator;
+    Ref<Label> m_uiText;
+    Ref<engine::Animator> m_animator;
     std::string m_targetText;
-    engine::Ref<KVO_Chara> m_chara;
+    Ref<KVO_Chara> m_chara;
 };

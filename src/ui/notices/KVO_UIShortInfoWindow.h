@@ -12,14 +12,14 @@ class KVO_Particle;
 /// A short notice that closes by itself, with an effect. Its texts are shown as they are given.
 class KVO_UIShortInfoWindow : public KVO_UIObject {
 public:
-    static void Describe(engine::Fields<KVO_UIShortInfoWindow>& a_fields);
+    static void Describe(Fields<KVO_UIShortInfoWindow>& a_fields);
 
     /// Opens, stays for a scaled time and closes. The effect lasts only while it opens.
-    engine::Task CoOpen(std::string a_text, float a_time, std::string a_particleName);
+    Task CoOpen(std::string a_text, float a_time, std::string a_particleName);
     /// Returns at once; the notice and its effect stay for a real time.
     void Open(const std::string& a_text, float a_time, const std::string& a_particleName);
     /// Waits until the time of Open has run out.
-    engine::Task CoWaitTimeCount();
+    Task CoWaitTimeCount();
     bool IsOpen() const { return m_isOpen; }
     /// Takes the notice away at once.
     void Reset();
@@ -32,11 +32,13 @@ public:
     void OnUpdate() override;
 
 private:
-    engine::Ref<engine::Label> m_uiLabel;
-    engine::Ref<engine::Node> m_attachParticle;
+    void EndShowing();
+
+    Ref<Label> m_uiLabel;
+    Ref<Node> m_attachParticle;
     bool m_isOpen = false;
     bool m_isTimecount = false;
     double m_startTime = 0;
     float m_openTime = 0;
-    engine::Ref<KVO_Particle> m_particle;
+    Ref<KVO_Particle> m_particle;
 };

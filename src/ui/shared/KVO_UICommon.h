@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Template.h"
+#include "framework/Prelude.h"
 
 class KVO_CameraFilter;
 class KVO_UIBalloon;
@@ -20,11 +19,11 @@ class KVO_UISpawnObject;
 class KVO_UIStageSelectWindow;
 
 /// Owns the header, the windows and the notices that outlive scenes. Callers open and poll them by themselves.
-class KVO_UICommon : public engine::Component {
+class KVO_UICommon : public Component {
 public:
-    static void Describe(engine::Fields<KVO_UICommon>& a_fields);
+    static void Describe(Fields<KVO_UICommon>& a_fields);
 
-    engine::Task CoSetup();
+    Task CoSetup();
     /// Takes away what the last scene left on the screen: windows, the banner, the notices and the dimming.
     void ResetForScene();
 
@@ -46,48 +45,48 @@ public:
     KVO_UIIssue* Issue() const;
     KVO_UIMessageWindow* TopInfoWindow() const;
     KVO_UISpawnObject* FPSWindowBase() const;
-    engine::Node* CollisionBlock() const;
+    Node* CollisionBlock() const;
     KVO_UIBalloon* Balloon() const;
     KVO_UIShortInfoWindow* ShortInfoWindow();
 
     void OnCreate() override;
 
 private:
-    engine::Template m_uiHeaderPrefab;
-    engine::Template m_uiCommonPopupPrefab;
-    engine::Template m_uiAgreePopupPrefab;
-    engine::Template m_uiOtherPopupPrefab;
-    engine::Template m_uiLicensePopupPrefab;
-    engine::Template m_uiCommonPopupRulePrefab;
-    engine::Template m_uiCommonPopupReleaseNotePrefab;
-    engine::Template m_uiCommonPopupGameMenuPrefab;
-    engine::Template m_uiCommonPopupRankChangerPrefab;
-    engine::Template m_uiCommonPopupLanguagePrefab;
-    engine::Template m_uiCommonPopupDailyMissionPrefab;
-    engine::Template m_difficultySelectPrefab;
-    engine::Template m_uiCharaChangePopupPrefab;
-    engine::Template m_issuePrefab;
-    engine::Template m_balloonPrefab;
+    Template m_uiHeaderPrefab;
+    Template m_uiCommonPopupPrefab;
+    Template m_uiAgreePopupPrefab;
+    Template m_uiOtherPopupPrefab;
+    Template m_uiLicensePopupPrefab;
+    Template m_uiCommonPopupRulePrefab;
+    Template m_uiCommonPopupReleaseNotePrefab;
+    Template m_uiCommonPopupGameMenuPrefab;
+    Template m_uiCommonPopupRankChangerPrefab;
+    Template m_uiCommonPopupLanguagePrefab;
+    Template m_uiCommonPopupDailyMissionPrefab;
+    Template m_difficultySelectPrefab;
+    Template m_uiCharaChangePopupPrefab;
+    Template m_issuePrefab;
+    Template m_balloonPrefab;
 
-    engine::Ref<KVO_CameraFilter> m_filterCamera;
-    engine::Ref<KVO_UIHeader> m_uiHeader;
-    engine::Ref<KVO_UICommonPopupWindow> m_uiCommonPopup;
-    engine::Ref<KVO_UICommonAgreePopupWindow> m_uiAgreePopup;
-    engine::Ref<KVO_UICommonPopupWindow> m_uiOtherPopup;
-    engine::Ref<KVO_UICommonPopupWindow> m_uiLicensePopup;
-    engine::Ref<KVO_UICommonRulePopupWindow> m_uiCommonRulePopup;
-    engine::Ref<KVO_UICommonRulePopupWindow> m_uiCommonReleaseNotePopup;
-    engine::Ref<KVO_UICommonGameMenuPopupWindow> m_uiCommonGameMenuPopup;
-    engine::Ref<KVO_UICommonRankChangePopupWindow> m_uiCommonRankChangerPopup;
-    engine::Ref<KVO_UIComboBoxWindow> m_uiCommonLanguagePopup;
-    engine::Ref<KVO_UIComboBoxWindow> m_uiCommonDailyMissionPopup;
-    engine::Ref<KVO_UIStageSelectWindow> m_difficultySelect;
-    engine::Ref<KVO_UICharaChangePopup> m_uiCharaChangePopup;
-    engine::Ref<KVO_UIIssue> m_issue;
-    engine::Ref<KVO_UIMessageWindow> m_topInfoWindow;
-    engine::Ref<KVO_UISpawnObject> m_fpsWindowBase;
-    engine::Ref<engine::Node> m_collisionBlock;
-    engine::Ref<KVO_UIBalloon> m_balloon;
-    engine::Ref<KVO_UISpawnObject> m_uiShortInfoWindowSpawner;
-    engine::Ref<KVO_UIShortInfoWindow> m_shortInfoWIndow;
+    Ref<KVO_CameraFilter> m_filterCamera;
+    Ref<KVO_UIHeader> m_uiHeader;
+    Ref<KVO_UICommonPopupWindow> m_uiCommonPopup;
+    Ref<KVO_UICommonAgreePopupWindow> m_uiAgreePopup;
+    Ref<KVO_UICommonPopupWindow> m_uiOtherPopup;
+    Ref<KVO_UICommonPopupWindow> m_uiLicensePopup;
+    Ref<KVO_UICommonRulePopupWindow> m_uiCommonRulePopup;
+    Ref<KVO_UICommonRulePopupWindow> m_uiCommonReleaseNotePopup;
+    Ref<KVO_UICommonGameMenuPopupWindow> m_uiCommonGameMenuPopup;
+    Ref<KVO_UICommonRankChangePopupWindow> m_uiCommonRankChangerPopup;
+    Ref<KVO_UIComboBoxWindow> m_uiCommonLanguagePopup;
+    Ref<KVO_UIComboBoxWindow> m_uiCommonDailyMissionPopup;
+    Ref<KVO_UIStageSelectWindow> m_difficultySelect;
+    Ref<KVO_UICharaChangePopup> m_uiCharaChangePopup;
+    Ref<KVO_UIIssue> m_issue;
+    Ref<KVO_UIMessageWindow> m_topInfoWindow;
+    Ref<KVO_UISpawnObject> m_fpsWindowBase;
+    Ref<Node> m_collisionBlock;
+    Ref<KVO_UIBalloon> m_balloon;
+    Ref<KVO_UISpawnObject> m_uiShortInfoWindowSpawner;
+    Ref<KVO_UIShortInfoWindow> m_shortInfoWIndow;
 };

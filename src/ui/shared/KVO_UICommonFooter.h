@@ -2,26 +2,26 @@
 
 #include <string>
 #include <vector>
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 
 class KVO_List_UserDataFlag;
 class KVO_UIBadge;
 class KVO_UIButton;
 
 /// A scene's footer, which keeps its badges current.
-class KVO_UICommonFooter : public engine::Component {
+class KVO_UICommonFooter : public Component {
 public:
     struct CommonFooterNode {
-        static void Describe(engine::Fields<CommonFooterNode>& a_fields);
+        static void Describe(Fields<CommonFooterNode>& a_fields);
 
         std::string m_flagName;
         /// Null when no saved flag goes with the name.
         KVO_List_UserDataFlag* m_unlockFlag = nullptr;
-        engine::Ref<KVO_UIButton> m_button;
-        engine::Ref<engine::Node> m_newIcon;
+        Ref<KVO_UIButton> m_button;
+        Ref<Node> m_newIcon;
     };
 
-    static void Describe(engine::Fields<KVO_UICommonFooter>& a_fields);
+    static void Describe(Fields<KVO_UICommonFooter>& a_fields);
 
     void Reflesh();
 
@@ -30,5 +30,5 @@ public:
 
 private:
     std::vector<CommonFooterNode> m_nodeList;
-    std::vector<engine::Ref<KVO_UIBadge>> m_uiBadgeList;
+    std::vector<Ref<KVO_UIBadge>> m_uiBadgeList;
 };

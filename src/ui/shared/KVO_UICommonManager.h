@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 
 /// A marker for shared UI objects; it has no behaviour.
-class KVO_UICommonManager : public engine::Component {};
+class KVO_UICommonManager : public Component {};

@@ -6,9 +6,9 @@ class KVO_UIButton;
 class KVO_UISceneTitle;
 
 /// The one header of the run: a set of widget slots that scenes and flows switch on and off.
-class KVO_UIHeader : public engine::Component {
+class KVO_UIHeader : public Component {
 public:
-    static void Describe(engine::Fields<KVO_UIHeader>& a_fields);
+    static void Describe(Fields<KVO_UIHeader>& a_fields);
 
     void Open();
     void Close();
@@ -19,7 +19,7 @@ public:
     void OpenReturn();
     void CloseReturn();
     void InitReturnWeight();
-    engine::Task CoOpenReturn();
+    Task CoOpenReturn();
 
     // A widget of another type than its accessor's reads as null.
     KVO_UISceneTitle* UISceneTitle() const;
@@ -46,22 +46,22 @@ public:
 private:
     void SlideReturn(bool a_isOpen);
 
-    engine::Ref<KVO_UISpawnObject> m_uiSceneTitle;
-    engine::Ref<KVO_UISpawnObject> m_uiReturnButton;
-    engine::Ref<KVO_UISpawnObject> m_uiGiveupButton;
-    engine::Ref<KVO_UISpawnObject> m_uiRuleButton;
-    engine::Ref<KVO_UISpawnObject> m_uiGameMenuButton;
-    engine::Ref<KVO_UISpawnObject> m_uiCredit;
-    engine::Ref<KVO_UISpawnObject> m_uiStamina;
-    engine::Ref<KVO_UISpawnObject> m_uiRank;
-    engine::Ref<KVO_UISpawnObject> m_uiRankChanger;
-    engine::Ref<KVO_UISpawnObject> m_uiFinishSaved;
-    engine::Ref<KVO_UISpawnObject> m_uiDailyMission;
-    engine::Ref<KVO_UISpawnObject> m_uiMissionProgress;
-    engine::Ref<KVO_UISpawnObject> m_uiGameSpeed;
-    engine::Ref<KVO_UISpawnObject> m_uiNextStageButton;
-    engine::Ref<KVO_UISpawnObject> m_uiShareButton;
-    engine::Ref<KVO_UISpawnObject> m_uiRestartButton;
-    engine::Ref<KVO_UISpawnObject> m_uiCharaChangeButton;
-    engine::Ref<engine::Animator> m_animator;
+    Ref<KVO_UISpawnObject> m_uiSceneTitle;
+    Ref<KVO_UISpawnObject> m_uiReturnButton;
+    Ref<KVO_UISpawnObject> m_uiGiveupButton;
+    Ref<KVO_UISpawnObject> m_uiRuleButton;
+    Ref<KVO_UISpawnObject> m_uiGameMenuButton;
+    Ref<KVO_UISpawnObject> m_uiCredit;
+    Ref<KVO_UISpawnObject> m_uiStamina;
+    Ref<KVO_UISpawnObject> m_uiRank;
+    Ref<KVO_UISpawnObject> m_uiRankChanger;
+    Ref<KVO_UISpawnObject> m_uiFinishSaved;
+    Ref<KVO_UISpawnObject> m_uiDailyMission;
+    Ref<KVO_UISpawnObject> m_uiMissionProgress;
+    Ref<KVO_UISpawnObject> m_uiGameSpeed;
+    Ref<KVO_UISpawnObject> m_uiNextStageButton;
+    Ref<KVO_UISpawnObject> m_uiShareButton;
+    Ref<KVO_UISpawnObject> m_uiRestartButton;
+    Ref<KVO_UISpawnObject> m_uiCharaChangeButton;
+    Ref<engine::Animator> m_animator;
 };

@@ -11,38 +11,38 @@ public:
 
     /// One style: its frame and the places its arrow can take.
     struct Window {
-        static void Describe(engine::Fields<Window>& a_fields);
+        static void Describe(Fields<Window>& a_fields);
 
-        engine::Ref<engine::Node> m_windowStyle;
-        std::vector<engine::Ref<engine::Node>> m_arrow;
+        Ref<Node> m_windowStyle;
+        std::vector<Ref<Node>> m_arrow;
     };
 
     static constexpr int ArrowDisable = -1;
 
-    static void Describe(engine::Fields<GOZ_UIMessageWindow>& a_fields);
+    static void Describe(Fields<GOZ_UIMessageWindow>& a_fields);
     static std::string ConvertMessageTag(std::string a_text);
 
     /// Opens the page, and waits until the reader has ended it or it has been closed.
-    engine::Task CoOpen(std::string a_name, std::string a_message, WindowStyle a_style, int a_locator = ArrowDisable);
-    engine::Task CoClose();
+    Task CoOpen(std::string a_name, std::string a_message, WindowStyle a_style, int a_locator = ArrowDisable);
+    Task CoClose();
 
     void SetVisible(bool a_isVisible) { ShowPanel(a_isVisible, a_isVisible); }
     void SetTypewriterEffectSpeed(int a_charsPerSecond);
     void DisableTypewriterEffect();
-    void SetTalkerNameColor(engine::Color a_color);
-    void SetTalkerNameColor(engine::Color a_main, engine::Color a_outline);
+    void SetTalkerNameColor(Color a_color);
+    void SetTalkerNameColor(Color a_main, Color a_outline);
 
     void OnCreate() override;
 
 private:
-    engine::Typewriter* TappedTypewriter() const override;
+    Typewriter* TappedTypewriter() const override;
     void ShowNextPageMark(bool a_isShown) override;
     void ShowStyle(WindowStyle a_style, int a_locator);
 
-    engine::Ref<engine::Label> m_nameLabel;
-    engine::Ref<engine::Label> m_messageLabel;
-    engine::Ref<engine::Typewriter> m_typewriterEffect;
+    Ref<Label> m_nameLabel;
+    Ref<Label> m_messageLabel;
+    Ref<Typewriter> m_typewriterEffect;
     std::vector<Window> m_window;
-    engine::Ref<engine::Animator> m_nextPageAnimator;
+    Ref<engine::Animator> m_nextPageAnimator;
     std::string m_nextPageAnimName;
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <vector>
-#include "engine/core/Math.h"
 #include "ui/talk/TalkWindow.h"
 
 namespace engine {
@@ -19,35 +18,35 @@ public:
 
     /// One style: its frame, its parts and its settings.
     struct Window {
-        static void Describe(engine::Fields<Window>& a_fields);
+        static void Describe(Fields<Window>& a_fields);
 
-        engine::Ref<engine::Node> m_windowStyle;
-        engine::Ref<engine::Node> m_arrow;
-        engine::Ref<engine::Label> m_nameLabel;
+        Ref<Node> m_windowStyle;
+        Ref<Node> m_arrow;
+        Ref<Label> m_nameLabel;
         /// Hidden while the name is empty.
-        engine::Ref<engine::Node> m_namePlate;
-        engine::Ref<engine::Label> m_messageLabel;
-        engine::Ref<engine::Typewriter> m_typewriterEffect;
-        engine::Ref<engine::Tween> m_nextPageTween;
-        engine::Ref<KVO_UIButton> m_skipButton;
+        Ref<Node> m_namePlate;
+        Ref<Label> m_messageLabel;
+        Ref<Typewriter> m_typewriterEffect;
+        Ref<Tween> m_nextPageTween;
+        Ref<KVO_UIButton> m_skipButton;
         bool m_isCollision = false;
         bool m_isFaceCamera = false;
     };
 
-    static void Describe(engine::Fields<KVO_UIBalloon>& a_fields);
+    static void Describe(Fields<KVO_UIBalloon>& a_fields);
 
     /// Name and message are texts, not keys.
     void Open(std::string a_name, std::string a_message, WindowStyle a_style, bool a_isArrowEnabled);
     void Open(std::string a_name, std::string a_message, int a_style, bool a_isArrowEnabled);
     /// Opens the page, and waits until the reader has ended it or it has been closed.
-    engine::Task CoOpen(std::string a_name, std::string a_message, WindowStyle a_style, bool a_isArrowEnabled = true);
+    Task CoOpen(std::string a_name, std::string a_message, WindowStyle a_style, bool a_isArrowEnabled = true);
     void Close();
-    engine::Task CoClose();
+    Task CoClose();
     /// Shows every style for one frame, so that all of them have started.
-    engine::Task CoSetup();
+    Task CoSetup();
 
     void SetName(const std::string& a_name);
-    void SetTalkerNameColor(engine::Color a_color);
+    void SetTalkerNameColor(Color a_color);
     void SetVisible(bool a_isVisible);
     void SetTypewriterEffectSpeed(int a_charsPerSecond);
     /// Later pages of the active style show their text at once.
@@ -62,29 +61,33 @@ private:
         std::string m_message;
         WindowStyle m_style = WindowStyle::Normal;
         bool m_isArrowEnabled = true;
+        bool m_isAwaited = false;
     };
 
-    engine::Typewriter* TappedTypewriter() const override;
+    Typewriter* TappedTypewriter() const override;
     void ShowNextPageMark(bool a_isShown) override;
 
-    engine::Task CoCloseOpen();
+    Task CoCloseOpen();
     void ShowPage();
     void ShowStyle();
+    void ShowTapArea();
     void ShowName();
     void ShowFaceCamera(bool a_isShown);
     void Hide();
 
     std::vector<Window> m_window;
-    engine::Ref<engine::Camera> m_faceCamera;
+    /// Where the frames that take taps lie.
+    Rect m_frameArea;
+    Ref<Camera> m_faceCamera;
     std::string m_faceNodeName = "CHR_KEL_FACE_BASE";
-    engine::Vec3 m_aspect_4_3_position{0};
+    Vec3 m_aspect_4_3_position{0};
     float m_aspect_4_3_scale = 1;
-    engine::Vec3 m_aspect_16_9_position{0};
+    Vec3 m_aspect_16_9_position{0};
     float m_aspect_16_9_scale = 1;
 
     /// The page that shows, or that a swap is about to show.
     Page m_page;
     const Window* m_activeWindow = nullptr;
-    engine::Ref<engine::Node> m_faceNode;
-    engine::TaskHandle m_swap;
+    Ref<Node> m_faceNode;
+    TaskHandle m_swap;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 #include "engine/input/PointerListener.h"
 
 class KVO_UIWindow;
 
 /// Swallows the taps meant for everything beneath it, and hands them to the top open window as taps outside.
-class InputBlock : public engine::Component, public engine::PointerListener {
+class InputBlock : public Component, public PointerListener {
 public:
     /// Sorts the block at that order, or back in its own place.
     void Lift(int a_order);
@@ -18,5 +18,5 @@ public:
 
 private:
     int m_restingOrder = 0;
-    engine::Ref<KVO_UIWindow> m_pressedWindow;
+    Ref<KVO_UIWindow> m_pressedWindow;
 };

@@ -2,8 +2,6 @@
 
 #include <string>
 #include <vector>
-#include "engine/core/Color.h"
-#include "engine/core/Template.h"
 #include "ui/windows/KVO_UIWindow.h"
 
 namespace engine {
@@ -20,20 +18,20 @@ public:
     enum class AutoSelectType { None, CheckMark, StageSelect, Selected };
 
     struct ItemButtnParam {
-        engine::Ref<KVO_UIButton> m_uiButton;
+        Ref<KVO_UIButton> m_uiButton;
         int m_id = 0;
         int m_stageNum = 0;
-        engine::Color m_baseColor;
-        std::vector<engine::Ref<engine::Tween>> m_selectedBlinkTween;
+        Color m_baseColor;
+        std::vector<Ref<Tween>> m_selectedBlinkTween;
     };
 
-    static void Describe(engine::Fields<KVO_UIComboBoxWindow>& a_fields);
+    static void Describe(Fields<KVO_UIComboBoxWindow>& a_fields);
 
     using KVO_UIWindow::CoOpen;
     /// Shows the first items and ends when the list has opened.
-    engine::Task CoOpen(int a_itemCount, AutoSelectType a_type);
+    Task CoOpen(int a_itemCount, AutoSelectType a_type);
     /// The items are built when the list starts, so there is nothing to wait for.
-    engine::Task CoSetup(int /*a_count*/) { return {}; }
+    Task CoSetup(int /*a_count*/) { return {}; }
 
     bool IsDecide() const { return m_return == 0; }
     int GetSelectedIndex() const { return m_selectedIndex; }
@@ -41,7 +39,7 @@ public:
     int MaxItemCount() const { return m_maxItemCount; }
     KVO_UIButton* GetItemButtonIndex(int a_index) const;
     KVO_UIButton* GetItemButtonSelected() const { return GetItemButtonIndex(m_selectedIndex); }
-    engine::Label* TitleLabel() const { return GetLabel(0); }
+    Label* TitleLabel() const { return GetLabel(0); }
     KVO_UIButton* EnterButton() const { return GetButton(0); }
     KVO_UIButton* CloseButton() const { return GetButton(1); }
 
@@ -56,8 +54,8 @@ public:
     void OnUpdate() override;
 
 protected:
-    engine::Ref<engine::Grid> m_grid;
-    engine::Ref<engine::CenterOnChild> m_uiCenterOnChild;
+    Ref<Grid> m_grid;
+    Ref<CenterOnChild> m_uiCenterOnChild;
     std::vector<ItemButtnParam> m_itemButtonList;
     int m_selectedId = 0;
     int m_selectedIndex = 0;
@@ -67,10 +65,10 @@ private:
     int FindOpeningItem(int a_itemCount, AutoSelectType a_type, int a_previousIndex) const;
     void ShowItem(const ItemButtnParam& a_item, bool a_isSelected) const;
 
-    engine::Template m_spawnItemPrefab;
+    Template m_spawnItemPrefab;
     bool m_isEnableSelectedColor = true;
-    engine::Color m_selectedColor;
-    engine::Color m_noneSelectedColor{0.5f, 0.5f, 0.5f, 1};
-    std::vector<engine::Color> m_noneSelectedColorList;
+    Color m_selectedColor;
+    Color m_noneSelectedColor{0.5f, 0.5f, 0.5f, 1};
+    std::vector<Color> m_noneSelectedColorList;
     int m_maxItemCount = 4;
 };

@@ -10,7 +10,7 @@ class ScrollView;
 /// A text of terms, whose one button is enabled once the text has been scrolled almost to its end.
 class KVO_UICommonAgreePopupWindow : public KVO_UIWindow {
 public:
-    static void Describe(engine::Fields<KVO_UICommonAgreePopupWindow>& a_fields);
+    static void Describe(Fields<KVO_UICommonAgreePopupWindow>& a_fields);
 
     void SetText(std::string_view a_titleKey, std::string_view a_messageKey, std::string_view a_yesKey);
 
@@ -18,6 +18,6 @@ public:
     void OnUpdate() override;
 
 private:
-    engine::Ref<engine::ScrollView> m_scrollView;
+    Ref<ScrollView> m_scrollView;
     float m_agreeThreshold = 0.96f;
 };

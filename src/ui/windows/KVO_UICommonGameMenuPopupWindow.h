@@ -5,6 +5,6 @@
 /// The menu of the mini-games. Its buttons run the commands that its template gives them.
 class KVO_UICommonGameMenuPopupWindow : public KVO_UIWindow {
 public:
-    engine::Task CoOpen() override;
-    engine::Task OnEnterButton(int a_index) override;
+    Task CoOpen() override;
+    Task OnEnterButton(int a_index) override;
 };

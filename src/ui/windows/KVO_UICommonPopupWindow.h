@@ -13,7 +13,7 @@ public:
     enum class ButtonAlignType { YES_NO_2_BUTTON, YES_1_BUTTON, NO_1_BUTTON };
     enum class ButtonType { YES, NO, CLOSE };
 
-    static void Describe(engine::Fields<KVO_UICommonPopupWindow>& a_fields);
+    static void Describe(Fields<KVO_UICommonPopupWindow>& a_fields);
 
     void SetButtonType(ButtonAlignType a_type);
     /// A text that is no key shows as it is.
@@ -26,5 +26,5 @@ public:
 private:
     void ShowButton(ButtonType a_button, bool a_isShown);
 
-    engine::Ref<engine::Grid> m_buttonGrid;
+    Ref<Grid> m_buttonGrid;
 };

@@ -9,10 +9,10 @@ class Slider;
 /// A slider that sets the player's rank; button 1 applies it.
 class KVO_UICommonRankChangePopupWindow : public KVO_UIWindow {
 public:
-    static void Describe(engine::Fields<KVO_UICommonRankChangePopupWindow>& a_fields);
+    static void Describe(Fields<KVO_UICommonRankChangePopupWindow>& a_fields);
 
-    engine::Task CoOpen() override;
-    engine::Task CoClose() override;
+    Task CoOpen() override;
+    Task CoClose() override;
 
     void OnCreate() override;
 
@@ -20,9 +20,9 @@ private:
     void OnChange();
     void _OnChange();
 
-    engine::Ref<engine::Label> m_changeRankLabel;
-    engine::Ref<engine::Label> m_currentRankLabel;
-    engine::Ref<engine::Slider> m_slider;
+    Ref<Label> m_changeRankLabel;
+    Ref<Label> m_currentRankLabel;
+    Ref<Slider> m_slider;
     int m_changeRank = 1;
     int m_lastChangeRank = 1;
     float m_soundCoolTime = 0;

@@ -14,27 +14,27 @@ class KVO_UISpawnObject;
 /// A text in pages, with previous and next buttons: the rules, and the release notes.
 class KVO_UICommonRulePopupWindow : public KVO_UIWindow {
 public:
-    static void Describe(engine::Fields<KVO_UICommonRulePopupWindow>& a_fields);
+    static void Describe(Fields<KVO_UICommonRulePopupWindow>& a_fields);
 
     /// One key to a page.
     void SetText(std::string_view a_titleKey, std::vector<std::string> a_messageKeyList);
-    engine::Task CoOpen() override;
+    Task CoOpen() override;
     void RefleshPage();
-    engine::Task OnButtonNext() { return TurnPage(1); }
-    engine::Task OnButtonPrev() { return TurnPage(-1); }
+    Task OnButtonNext() { return TurnPage(1); }
+    Task OnButtonPrev() { return TurnPage(-1); }
 
     void OnStart() override;
 
 private:
-    engine::Task TurnPage(int a_step);
+    Task TurnPage(int a_step);
     int PageCount() const { return static_cast<int>(m_messageKeyList.size()); }
 
-    engine::Ref<KVO_UISpawnObject> m_uiNextButtonSpawn;
-    engine::Ref<KVO_UISpawnObject> m_uiPrevButtonSpawn;
-    engine::Ref<engine::Label> m_uiPageLabel;
-    engine::Ref<engine::ScrollView> m_scrollView;
-    engine::Ref<KVO_UIButton> m_uiNextButton;
-    engine::Ref<KVO_UIButton> m_uiPrevButton;
+    Ref<KVO_UISpawnObject> m_uiNextButtonSpawn;
+    Ref<KVO_UISpawnObject> m_uiPrevButtonSpawn;
+    Ref<Label> m_uiPageLabel;
+    Ref<ScrollView> m_scrollView;
+    Ref<KVO_UIButton> m_uiNextButton;
+    Ref<KVO_UIButton> m_uiPrevButton;
     std::vector<std::string> m_messageKeyList;
     int m_page = 0;
 };

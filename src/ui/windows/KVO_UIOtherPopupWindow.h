@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Node.h"
+#include "framework/Prelude.h"
 #include "ui/windows/KVO_UIWindow.h"
 
 /// A plain window that survives scene loads.

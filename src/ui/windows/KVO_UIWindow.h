@@ -2,7 +2,7 @@
 
 #include <string_view>
 #include <vector>
-#include "engine/core/Component.h"
+#include "framework/Prelude.h"
 #include "engine/input/PointerListener.h"
 
 namespace engine {
@@ -15,20 +15,20 @@ class KVO_UIObject;
 
 /// Base of every pop-up. Nothing is called back: open it, wait until it is no longer open, and read the answer.
 /// A window switches itself off when it starts, so its template is active and it can be opened from the next frame on.
-class KVO_UIWindow : public engine::Component, public engine::PointerListener {
+class KVO_UIWindow : public Component, public PointerListener {
 public:
     /// The answer given by a tap outside the window.
     static constexpr int kOutside = -1;
 
-    static void Describe(engine::Fields<KVO_UIWindow>& a_fields);
+    static void Describe(Fields<KVO_UIWindow>& a_fields);
 
     /// Ends when the window has opened. Switching the node on starts this too.
-    virtual engine::Task CoOpen();
-    virtual engine::Task CoClose();
+    virtual Task CoOpen();
+    virtual Task CoClose();
     /// Records the answer and, unless the window is set to stay, closes it.
-    virtual engine::Task OnEnterButton(int a_index);
+    virtual Task OnEnterButton(int a_index);
     /// Waits frame by frame while the window is open.
-    engine::Task CoWaitClosed();
+    Task CoWaitClosed();
     /// Takes an open window away at once. Unless it has been answered, that counts as a tap outside.
     void Dismiss();
 
@@ -42,7 +42,7 @@ public:
 
     /// Null for an index that the window lacks.
     KVO_UIButton* GetButton(int a_index) const;
-    engine::Label* GetLabel(int a_index) const;
+    Label* GetLabel(int a_index) const;
     void SetLabelTextKey(int a_index, std::string_view a_key);
     engine::Animator* Animator() const;
 
@@ -60,10 +60,10 @@ public:
 protected:
     void SetButtonTextKey(int a_index, std::string_view a_key);
 
-    std::vector<engine::Ref<KVO_UIObject>> m_buttonBaseList;
-    std::vector<engine::Ref<KVO_UIButton>> m_buttonList;
-    std::vector<engine::Ref<engine::Label>> m_labelList;
-    engine::Ref<engine::Animator> m_animator;
+    std::vector<Ref<KVO_UIObject>> m_buttonBaseList;
+    std::vector<Ref<KVO_UIButton>> m_buttonList;
+    std::vector<Ref<Label>> m_labelList;
+    Ref<engine::Animator> m_animator;
     bool m_isEnableFilter = true;
     bool m_isEnableEnterClose = true;
     bool m_isEnableFrameOutPressClose = true;
@@ -71,6 +71,8 @@ protected:
     bool m_isFixed = false;
 
 private:
+    Task CoAnimateOpening();
+
     bool m_isCollisionChange = true;
     bool m_isWired = false;
     bool m_isOpening = false;

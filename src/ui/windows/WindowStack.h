@@ -1,12 +1,9 @@
 #pragma once
 
 #include <vector>
-#include "engine/core/Ref.h"
+#include "framework/Prelude.h"
 
-namespace engine {
-class Node;
-}  // namespace engine
-
+class KVO_UICommon;
 class KVO_UIWindow;
 
 /// The open windows, and what each has borrowed: the dimming, the input block and the taps that hit no widget.
@@ -28,18 +25,19 @@ public:
 
 private:
     struct Entry {
-        engine::Ref<KVO_UIWindow> m_window;
-        engine::Ref<engine::Node> m_tempFallThrough;
+        Ref<KVO_UIWindow> m_window;
+        Ref<Node> m_tempFallThrough;
         bool m_isDimming = false;
         bool m_isBlocking = false;
     };
 
     std::vector<Entry>::iterator Find(const KVO_UIWindow& a_window);
     void Dim(Entry& a_entry);
-    void GiveBackTaps(const Entry& a_removed, const engine::Node* a_node);
+    void GiveBackTaps(const Entry& a_removed, const Node* a_node);
     void GiveBackBlock();
     void Restack();
 
     std::vector<Entry> m_entries;
+    Ref<KVO_UICommon> m_shared;
     bool m_isBlockRaisedByWindow = false;
 };
