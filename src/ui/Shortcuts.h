@@ -18,7 +18,9 @@ inline constexpr std::string_view kIsOpen = "IsOpen";
 
 /// An empty name plays nothing.
 void PlayCue(const std::string& a_name, float a_pitch = 1);
+/// A text that is no key comes back as it is.
 std::string TextOf(std::string_view a_key);
+std::string ReplaceAll(std::string a_text, std::string_view a_placeholder, std::string_view a_value);
 void SetAllActive(const std::vector<Ref<Node>>& a_nodes, bool a_isActive);
 
 /// Gives the animator a frame to change state, and then waits for that state to play. Ends at once for null.

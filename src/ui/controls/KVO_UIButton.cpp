@@ -85,7 +85,7 @@ void KVO_UIButton::_OnClick() {
 void KVO_UIButton::RunCommand() const {
     if (m_globalCommand.empty()) return;
     const std::string value = KVO_System::Parameter()->GetGlobalString(m_globalValueStringReplace);
-    KVO_System::GlobalCommand()->Exec(ReplaceAll(m_globalCommand, "[value]", value));
+    KVO_System::GlobalCommand()->Exec(ui::ReplaceAll(m_globalCommand, "[value]", value));
 }
 
 bool KVO_UIButton::buttonEnabled() const { return m_button && m_button->IsInteractable(); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-KVO_List_UserDataInt& SavedSpeed() { return *KVO_System::UserDataManager()->GetInt("PRM_INT_GAME_SPEED"); }
+KVO_List_UserDataInt& SavedSpeed() { return *KVO_System::UserData()->GetInt("PRM_INT_GAME_SPEED"); }
 
 }  // namespace
 

@@ -26,7 +26,7 @@ void KVO_UIBadge::Reflesh() {
 }
 
 int KVO_UIBadge::Count() const {
-    const KVO_UserDataManager& store = *KVO_System::UserDataManager();
+    const KVO_UserDataManager& store = *KVO_System::UserData();
     switch (m_type) {
         case Type::MissionClear: return store.GetDailyMissionClearCount();
         case Type::ItemAll: return store.GetInventoryNewAllCount();

@@ -5,6 +5,6 @@
 #include "framework/userdata/KVO_UserDataManager.h"
 
 void KVO_UIRecoveryStaminaTimeLabel::OnUpdate() {
-    const std::int64_t rest = KVO_System::UserDataManager()->RestRecoveryStaminaTime();
+    const std::int64_t rest = KVO_System::UserData()->RestRecoveryStaminaTime();
     if (std::exchange(m_lastTime, rest) != rest) SetTime(rest - 1);
 }

@@ -10,6 +10,6 @@ void KVO_UIScoreNum::Describe(Fields<KVO_UIScoreNum>& a_fields) {
 
 void KVO_UIScoreNum::SetNum(int a_digit) {
     const std::string name = fmt::format("UI_COMMON_NUM_{}", a_digit);
-    m_spriteNum->SetSprite(name);
-    m_spriteShadow->SetSprite(name);
+    m_spriteNum->SetArt(name);
+    m_spriteShadow->SetArt(name);
 }

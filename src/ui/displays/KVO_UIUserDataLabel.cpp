@@ -35,7 +35,7 @@ void KVO_UIUserDataLabel::OnUpdate() {
 }
 
 KVO_UIUserDataLabel::Reader KVO_UIUserDataLabel::MakeReader() const {
-    KVO_UserDataManager& store = *KVO_System::UserDataManager();
+    KVO_UserDataManager& store = *KVO_System::UserData();
     const auto nameHas = [this](std::string_view a_part) { return m_userDataName.find(a_part) != std::string::npos; };
     if (nameHas("PRM_INT")) return NumberReader(store.GetInt(m_userDataName), m_paramType);
     if (nameHas("PRM_FLOAT") || nameHas("PRM_FLT")) return NumberReader(store.GetFloat(m_userDataName), m_paramType);
@@ -44,7 +44,7 @@ KVO_UIUserDataLabel::Reader KVO_UIUserDataLabel::MakeReader() const {
     } else if (nameHas("PRM_STR")) {
         if (const auto* text = store.GetString(m_userDataName)) return [text] { return text->GetValue(); };
     } else if (nameHas("PRM_INV")) {
-        if (const auto* item = store.GetInventory(m_userDataName)) return [item] { return std::to_string(item->GetItemCount()); };
+        if (const auto* item = store.GetInventory(m_userDataName)) return [item] { return std::to_string(item->GetCount()); };
     }
     return {};
 }

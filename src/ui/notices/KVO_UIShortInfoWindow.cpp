@@ -60,7 +60,7 @@ void KVO_UIShortInfoWindow::EndShowing() {
 void KVO_UIShortInfoWindow::PlayParticle(const std::string& a_particleName) {
     StopParticle();
     if (a_particleName.empty()) return;
-    m_particle = KVO_System::ParticleManager()->Play(a_particleName, m_attachParticle->WorldPosition());
+    m_particle = KVO_System::Particle()->Play(a_particleName, m_attachParticle->WorldPosition());
     if (m_particle) m_particle->GetNode()->SetParent(m_attachParticle);
 }
 

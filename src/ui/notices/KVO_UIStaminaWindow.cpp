@@ -10,8 +10,8 @@ void KVO_UIStaminaWindow::Describe(Fields<KVO_UIStaminaWindow>& a_fields) {
 }
 
 void KVO_UIStaminaWindow::OnStart() {
-    m_staminaData = KVO_System::UserDataManager()->GetInt("PRM_INT_STAMINA");
-    m_staminaDataMax = KVO_System::UserDataManager()->GetInt("PRM_INT_STAMINA_MAX");
+    m_staminaData = KVO_System::UserData()->GetInt("PRM_INT_STAMINA");
+    m_staminaDataMax = KVO_System::UserData()->GetInt("PRM_INT_STAMINA_MAX");
 }
 
 void KVO_UIStaminaWindow::OnUpdate() { m_recoveryWindow->SetActive(m_staminaData->GetValue() < m_staminaDataMax->GetValue()); }

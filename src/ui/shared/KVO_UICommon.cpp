@@ -4,7 +4,7 @@
 #include "framework/effects/KVO_CameraFilter.h"
 #include "framework/root/KVO_System.h"
 #include "meta/stageselect/KVO_UIStageSelectWindow.h"
-#include "ui/popups/KVO_UICharaChangePopup.h"
+#include "ui/windows/KVO_UICharaChangePopup.h"
 #include "ui/notices/KVO_UIIssue.h"
 #include "ui/notices/KVO_UIMessageWindow.h"
 #include "ui/notices/KVO_UIShortInfoWindow.h"

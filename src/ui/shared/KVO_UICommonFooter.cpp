@@ -22,7 +22,7 @@ void KVO_UICommonFooter::OnStart() {
     for (CommonFooterNode& node : m_nodeList) {
         std::string name = node.m_flagName;
         for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-        node.m_unlockFlag = KVO_System::UserDataManager()->GetFlag(fmt::format("PRM_FLAG_IS_{}_DIF_0", name));
+        node.m_unlockFlag = KVO_System::UserData()->GetFlag(fmt::format("PRM_FLAG_IS_{}_DIF_0", name));
     }
     Reflesh();
 }

@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/HitArea.h"
 #include "engine/text/Label.h"
-#include "engine/text/Typewriter.h"
+#include "engine/widgets/Typewriter.h"
 #include "ui/Shortcuts.h"
 
 void GOZ_UIMessageWindow::Window::Describe(Fields<Window>& a_fields) {
@@ -22,7 +22,7 @@ void GOZ_UIMessageWindow::Describe(Fields<GOZ_UIMessageWindow>& a_fields) {
     a_fields.Add("m_nextPageAnimName", &GOZ_UIMessageWindow::m_nextPageAnimName);
 }
 
-std::string GOZ_UIMessageWindow::ConvertMessageTag(std::string a_text) { return ReplaceAll(std::move(a_text), "[NAME]", "USERNAME"); }
+std::string GOZ_UIMessageWindow::ConvertMessageTag(std::string a_text) { return ui::ReplaceAll(std::move(a_text), "[NAME]", "USERNAME"); }
 
 void GOZ_UIMessageWindow::OnCreate() {
     TalkWindow::OnCreate();
@@ -55,7 +55,7 @@ void GOZ_UIMessageWindow::ShowNextPageMark(bool a_isShown) { m_nextPageAnimator-
 
 void GOZ_UIMessageWindow::SetTypewriterEffectSpeed(int a_charsPerSecond) {
     m_typewriterEffect->SetEnabled(true);
-    m_typewriterEffect->SetSpeed(static_cast<float>(a_charsPerSecond));
+    m_typewriterEffect->SetLettersPerSecond(static_cast<float>(a_charsPerSecond));
     m_isPlayingTypeWriter = true;
 }
 
@@ -73,5 +73,6 @@ void GOZ_UIMessageWindow::SetTalkerNameColor(Color a_color) {
 void GOZ_UIMessageWindow::SetTalkerNameColor(Color a_main, Color a_outline) {
     constexpr float kOutlineWidth = 3;
     m_nameLabel->SetColor(a_main);
-    m_nameLabel->SetOutline(kOutlineWidth, a_outline);
+    m_nameLabel->SetOutline(kOutlineWidth);
+    m_nameLabel->SetOutlineColor(a_outline);
 }

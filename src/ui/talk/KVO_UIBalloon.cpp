@@ -7,7 +7,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/input/HitArea.h"
 #include "engine/text/Label.h"
-#include "engine/text/Typewriter.h"
+#include "engine/widgets/Typewriter.h"
 #include "ui/Shortcuts.h"
 #include "ui/controls/KVO_UIButton.h"
 
@@ -181,7 +181,7 @@ void KVO_UIBalloon::SetVisible(bool a_isVisible) {
 }
 
 void KVO_UIBalloon::SetTypewriterEffectSpeed(int a_charsPerSecond) {
-    for (const Window& window : m_window) window.m_typewriterEffect->SetSpeed(static_cast<float>(a_charsPerSecond));
+    for (const Window& window : m_window) window.m_typewriterEffect->SetLettersPerSecond(static_cast<float>(a_charsPerSecond));
 }
 
 void KVO_UIBalloon::DisableTypewriterEffect() {

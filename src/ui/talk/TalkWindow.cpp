@@ -5,7 +5,7 @@
 #include "engine/graphics/SortGroup.h"
 #include "engine/input/HitArea.h"
 #include "engine/text/Label.h"
-#include "engine/text/Typewriter.h"
+#include "engine/widgets/Typewriter.h"
 #include "framework/util/KVO_GameObjectExtensions.h"
 
 void TalkWindow::Describe(Fields<TalkWindow>& a_fields) {
@@ -79,6 +79,6 @@ void TalkWindow::ShowPanel(bool a_isShown, bool a_takesTaps) {
 }
 
 void TalkWindow::SetDrawOrder(int a_layer, int a_depth) {
-    KVO_GameObjectExtensions::SetLayer(GetNode(), a_layer, true);
+    KVO_GameObjectExtensions::SetLayerRecursively(GetNode(), a_layer);
     m_panel->SetOrder(a_depth);
 }

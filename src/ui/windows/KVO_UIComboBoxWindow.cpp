@@ -5,11 +5,18 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/CenterOnChild.h"
+#include "engine/widgets/CenterOnClick.h"
 #include "engine/widgets/Grid.h"
 #include "framework/root/KVO_System.h"
 #include "framework/userdata/KVO_LocalDataManager.h"
 #include "framework/tables/KVO_List_StageParam.h"
 #include "ui/controls/KVO_UIButton.h"
+
+namespace {
+
+constexpr float kInstantSpring = 100000;
+
+}  // namespace
 
 void KVO_UIComboBoxWindow::Describe(Fields<KVO_UIComboBoxWindow>& a_fields) {
     a_fields.Inherit<KVO_UIWindow>();
@@ -26,7 +33,7 @@ void KVO_UIComboBoxWindow::Describe(Fields<KVO_UIComboBoxWindow>& a_fields) {
 void KVO_UIComboBoxWindow::OnStart() {
     KVO_UIWindow::OnStart();
     for (int index = 0; index < m_maxItemCount; ++index) AddItem(index);
-    m_grid->Reposition();
+    m_grid->Arrange();
 }
 
 void KVO_UIComboBoxWindow::AddItem(int a_index) {
@@ -50,7 +57,7 @@ Task KVO_UIComboBoxWindow::CoOpen(int a_itemCount, AutoSelectType a_type) {
     for (int index = 0; index < std::ssize(m_itemButtonList); ++index) {
         GetItemButtonIndex(index)->SetActive(index < count);
     }
-    m_grid->Reposition();
+    m_grid->Arrange();
 
     // The opening begins here and only here, so an answer given in its first frames stands.
     if (IsOpen()) {
@@ -59,15 +66,13 @@ Task KVO_UIComboBoxWindow::CoOpen(int a_itemCount, AutoSelectType a_type) {
         GetNode()->SetActive(true);
     }
     if (count > 0) SetItemButton(target);
-    // The scroll view starts in the frame after its first showing, and takes its place only then.
     co_await NextFrame();
-    if (count > 0 && !m_isFixed) SetItemButton(target);
     co_await NextFrame();
     while (IsOpening()) co_await NextFrame();
 }
 
 int KVO_UIComboBoxWindow::FindOpeningItem(int a_itemCount, AutoSelectType a_type, int a_previousIndex) const {
-    const KVO_List_StageParam* stage = KVO_System::LocalDataManager()->CurrentStageParam();
+    const KVO_List_StageParam* stage = KVO_System::LocalData()->CurrentStageParam();
     for (int index = 0; index < a_itemCount; ++index) {
         const ItemButtnParam& item = m_itemButtonList[index];
         if (a_type == AutoSelectType::CheckMark && item.m_uiButton->IsCheck()) return index;
@@ -108,7 +113,12 @@ void KVO_UIComboBoxWindow::ShowItem(const ItemButtnParam& a_item, bool a_isSelec
 
 KVO_UIButton* KVO_UIComboBoxWindow::GetItemButtonIndex(int a_index) const { return m_itemButtonList.at(a_index).m_uiButton; }
 
-void KVO_UIComboBoxWindow::SetItemButton(int a_index) { m_uiCenterOnChild->JumpTo(GetItemButtonIndex(a_index)->GetNode()); }
+void KVO_UIComboBoxWindow::SetItemButton(int a_index) {
+    const float strength = m_uiCenterOnChild->SpringStrength();
+    m_uiCenterOnChild->SetSpringStrength(kInstantSpring);
+    m_uiCenterOnChild->CenterOn(GetItemButtonIndex(a_index)->GetNode());
+    m_uiCenterOnChild->SetSpringStrength(strength);
+}
 
 void KVO_UIComboBoxWindow::SetItemSetting(int a_index, const std::vector<std::string>& a_texts, int a_stageNum, bool a_isLock,
                         int a_checkIndex, const std::vector<int>& a_spriteEnable) {

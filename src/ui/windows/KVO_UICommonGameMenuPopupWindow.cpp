@@ -15,14 +15,14 @@ constexpr int kFirstLeadingButton = 3;
 constexpr int kLastLeadingButton = 6;
 
 bool IsStageUncleared() {
-    const KVO_LocalDataManager& play = *KVO_System::LocalDataManager();
+    const KVO_LocalDataManager& play = *KVO_System::LocalData();
     return !play.IsFreeBattle() && !(play.StageClearFlag() && play.StageClearFlag()->GetValue());
 }
 
 }  // namespace
 
 Task KVO_UICommonGameMenuPopupWindow::CoOpen() {
-    if (!KVO_System::IsReady()) co_return;
+    if (!KVO_System::Instance()->IsReady()) co_return;
     SetIsCollisionChange(true);
     if (KVO_UIButton* button = GetButton(kUnclearedStageButton)) button->SetButtonEnabled(IsStageUncleared());
     co_await KVO_UIWindow::CoOpen();

@@ -19,7 +19,7 @@ void KVO_UICommonPopupWindow::SetButtonType(ButtonAlignType a_type) {
         ShowButton(ButtonType::YES, a_type != ButtonAlignType::NO_1_BUTTON);
         ShowButton(ButtonType::NO, a_type != ButtonAlignType::YES_1_BUTTON);
     }
-    if (m_buttonGrid) m_buttonGrid->Reposition();
+    if (m_buttonGrid) m_buttonGrid->Arrange();
 }
 
 void KVO_UICommonPopupWindow::ShowButton(ButtonType a_button, bool a_isShown) {

@@ -17,7 +17,7 @@ constexpr float kTopPitch = 12;
 /// Keeps rounding from dropping a slider that was placed on a rank to the rank below.
 constexpr float kRankSlack = 1e-3f;
 
-KVO_List_UserDataInt& SavedRank() { return *KVO_System::UserDataManager()->GetInt("PRM_INT_USERRANK"); }
+KVO_List_UserDataInt& SavedRank() { return *KVO_System::UserData()->GetInt("PRM_INT_USERRANK"); }
 
 float RankSpan() { return static_cast<float>(std::max(SavedRank().GetMaxValue() - 1, 1)); }
 
@@ -47,7 +47,7 @@ Task KVO_UICommonRankChangePopupWindow::CoOpen() {
     m_changeRank = rank;
     m_slider->SetValue(static_cast<float>(rank - 1) / RankSpan());
     _OnChange();
-    m_currentRankLabel->SetText(ReplaceAll(ui::TextOf("TXT_RANK_CHANGER_CURRENT_RANK"), "[RANK]", std::to_string(rank)));
+    m_currentRankLabel->SetText(ui::ReplaceAll(ui::TextOf("TXT_RANK_CHANGER_CURRENT_RANK"), "[RANK]", std::to_string(rank)));
     co_await KVO_UIWindow::CoOpen();
 }
 
@@ -66,9 +66,9 @@ void KVO_UICommonRankChangePopupWindow::OnChange() {
 
 Task KVO_UICommonRankChangePopupWindow::CoClose() {
     if (m_return == kApplyButton && m_changeRank != SavedRank().GetValue()) {
-        KVO_System::UserDataManager()->ForceSetRank(m_changeRank);
+        KVO_System::UserData()->ForceSetRank(m_changeRank);
         KVO_System::CharaManager()->GetChara()->SetFaceTex(KVO_Define_CharaFaceTex::Default);
-        KVO_System::UserDataManager()->Save(true);
+        KVO_System::UserData()->Save(true);
     }
     co_await KVO_UIWindow::CoClose();
 }

@@ -23,8 +23,8 @@ WindowStack& WindowStack::Shared() { return RunLocal<WindowStack>(); }
 void WindowStack::Push(KVO_UIWindow& a_window) {
     auto entry = Find(a_window);
     if (entry == m_entries.end()) {
-        entry = m_entries.insert(entry, Entry{&a_window, PointerRouter::FallThrough()});
-        PointerRouter::SetFallThrough(a_window.GetNode());
+        entry = m_entries.insert(entry, Entry{&a_window, PointerRouter::Shared().TapReceiver()});
+        PointerRouter::Shared().SetTapReceiver(a_window.GetNode());
     }
     if (a_window.IsEnableFilter()) Dim(*entry);
     Restack();
@@ -61,7 +61,7 @@ void WindowStack::Remove(const KVO_UIWindow& a_window) {
 }
 
 void WindowStack::GiveBackTaps(const Entry& a_removed, const Node* a_node) {
-    if (PointerRouter::FallThrough() == a_node) PointerRouter::SetFallThrough(a_removed.m_tempFallThrough);
+    if (PointerRouter::Shared().TapReceiver() == a_node) PointerRouter::Shared().SetTapReceiver(a_removed.m_tempFallThrough);
     for (Entry& entry : m_entries) {
         if (entry.m_tempFallThrough == a_node) entry.m_tempFallThrough = a_removed.m_tempFallThrough;
     }
