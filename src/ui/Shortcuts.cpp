@@ -1,9 +1,8 @@
 #include "ui/Shortcuts.h"
 
-
 #include "engine/animation/Animator.h"
-#include "framework/root/KVO_System.h"
 #include "framework/localization/KVO_Localize.h"
+#include "framework/root/KVO_System.h"
 #include "framework/sound/KVO_SoundManager.h"
 #include "framework/util/KVO_WaitForAnimation.h"
 
@@ -13,10 +12,13 @@ void PlayCue(const std::string& a_name, float a_pitch) {
     if (!a_name.empty()) KVO_System::Sound()->PlaySE(a_name, a_pitch);
 }
 
-std::string TextOf(std::string_view a_key) { return KVO_System::Localize()->GetTextOrLiteral(a_key); }
+std::string TextOf(std::string_view a_key) {
+    return KVO_System::Localize()->GetTextOrLiteral(a_key);
+}
 
 std::string ReplaceAll(std::string a_text, std::string_view a_placeholder, std::string_view a_value) {
-    for (auto at = a_text.find(a_placeholder); at != std::string::npos; at = a_text.find(a_placeholder, at + a_value.size())) {
+    for (auto at = a_text.find(a_placeholder); at != std::string::npos;
+         at = a_text.find(a_placeholder, at + a_value.size())) {
         a_text.replace(at, a_placeholder.size(), a_value);
     }
     return a_text;

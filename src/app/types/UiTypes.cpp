@@ -44,10 +44,16 @@
 #include "ui/windows/KVO_UIWindow.h"
 
 void RegisterUiTypes() {
-    RegisterComponents<KVO_ResetScrollView, KVO_UIButton, KVO_UIControl, KVO_UIKey, KVO_UIObject, KVO_UITabControl, KVO_UIToggleActiveButton, KVO_UIToggleButton, KVO_UIToggleSwitch>();
-    RegisterComponents<InputBlock, KVO_UIComboBoxWindow, KVO_UICommonAgreePopupWindow, KVO_UICommonGameMenuPopupWindow, KVO_UICommonPopupWindow, KVO_UICommonRankChangePopupWindow, KVO_UICommonRulePopupWindow, KVO_UIOtherPopupWindow, KVO_UIWindow>();
-    RegisterComponents<KVO_AnimatedProgressBar, KVO_AnimatedSprite, KVO_UIBadge, KVO_UIFPSWindow, KVO_UIRecoveryStaminaTimeLabel, KVO_UISceneTitle, KVO_UIScore, KVO_UIScoreNum, KVO_UIText, KVO_UITimeLabel, KVO_UIUserDataLabel, KVO_UIWinStar>();
-    RegisterComponents<KVO_UIIssue, KVO_UIMessageWindow, KVO_UIShortInfoWindow, KVO_UISimpleInfoWindow, KVO_UIStaminaWindow>();
+    RegisterComponents<KVO_ResetScrollView, KVO_UIButton, KVO_UIControl, KVO_UIKey, KVO_UIObject, KVO_UITabControl,
+                       KVO_UIToggleActiveButton, KVO_UIToggleButton, KVO_UIToggleSwitch>();
+    RegisterComponents<InputBlock, KVO_UIComboBoxWindow, KVO_UICommonAgreePopupWindow, KVO_UICommonGameMenuPopupWindow,
+                       KVO_UICommonPopupWindow, KVO_UICommonRankChangePopupWindow, KVO_UICommonRulePopupWindow,
+                       KVO_UIOtherPopupWindow, KVO_UIWindow>();
+    RegisterComponents<KVO_AnimatedProgressBar, KVO_AnimatedSprite, KVO_UIBadge, KVO_UIFPSWindow,
+                       KVO_UIRecoveryStaminaTimeLabel, KVO_UISceneTitle, KVO_UIScore, KVO_UIScoreNum, KVO_UIText,
+                       KVO_UITimeLabel, KVO_UIUserDataLabel, KVO_UIWinStar>();
+    RegisterComponents<KVO_UIIssue, KVO_UIMessageWindow, KVO_UIShortInfoWindow, KVO_UISimpleInfoWindow,
+                       KVO_UIStaminaWindow>();
     RegisterComponents<GOZ_UIMessageWindow, KVO_UIBalloon>();
     RegisterComponents<KVO_UICommon, KVO_UICommonFooter, KVO_UICommonManager, KVO_UIHeader, KVO_UISpawnObject>();
 }

@@ -22,6 +22,10 @@ public:
     /// Its own size, or else that of the first drawable on or below its node.
     Rect LocalRect() const;
     void SetSize(Vec2 a_size) { m_size = a_size; }
+    void SetRect(const Rect& a_rect) {
+        m_size = a_rect.m_size;
+        m_center = a_rect.Center();
+    }
 
     /// It ranks like a drawable of this order: its own, or else that of the drawable on its node.
     int Order() const;

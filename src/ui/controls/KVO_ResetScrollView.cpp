@@ -1,6 +1,5 @@
 #include "ui/controls/KVO_ResetScrollView.h"
 
-
 #include "engine/widgets/ScrollView.h"
 
 void KVO_ResetScrollView::Describe(Fields<KVO_ResetScrollView>& a_fields) {

@@ -1,6 +1,5 @@
 #include "ui/controls/KVO_UIButton.h"
 
-
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -47,7 +46,9 @@ void KVO_UIButton::OnCreate() {
     for (const Ref<Label>& label : m_textLabelList) m_defaultTextColorList.push_back(label->GetColor());
 }
 
-void KVO_UIButton::OnEnable() { m_pressedLabel.SetPressed(m_button->IsPressed()); }
+void KVO_UIButton::OnEnable() {
+    m_pressedLabel.SetPressed(m_button->IsPressed());
+}
 
 void KVO_UIButton::OnLateUpdate() {
     const bool isPressed = m_button->IsPressed();
@@ -88,7 +89,9 @@ void KVO_UIButton::RunCommand() const {
     KVO_System::GlobalCommand()->Exec(ui::ReplaceAll(m_globalCommand, "[value]", value));
 }
 
-bool KVO_UIButton::buttonEnabled() const { return m_button && m_button->IsInteractable(); }
+bool KVO_UIButton::buttonEnabled() const {
+    return m_button && m_button->IsInteractable();
+}
 
 void KVO_UIButton::SetButtonEnabled(bool a_isEnabled) {
     if (m_button) m_button->SetInteractable(a_isEnabled);
@@ -127,9 +130,21 @@ void KVO_UIButton::SetCheck(int a_index) {
     if (hasMark) m_isCheckEnableObject[a_index]->SetActive(true);
 }
 
-Button* KVO_UIButton::Widget() const { return m_button; }
-Label* KVO_UIButton::TextLabel() const { return m_textLabel; }
-Label* KVO_UIButton::GetTextLabelIndex(int a_index) const { return m_textLabelList.at(a_index); }
-Sprite* KVO_UIButton::GetSpriteIndex(int a_index) const { return m_spriteList.at(a_index); }
-Sprite* KVO_UIButton::GetTextureIndex(int a_index) const { return m_textureList.at(a_index); }
-KVO_UIButton* KVO_UIButton::GetButtonIndex(int a_index) const { return m_buttonList.at(a_index); }
+Button* KVO_UIButton::Widget() const {
+    return m_button;
+}
+Label* KVO_UIButton::TextLabel() const {
+    return m_textLabel;
+}
+Label* KVO_UIButton::GetTextLabelIndex(int a_index) const {
+    return m_textLabelList.at(a_index);
+}
+Sprite* KVO_UIButton::GetSpriteIndex(int a_index) const {
+    return m_spriteList.at(a_index);
+}
+Sprite* KVO_UIButton::GetTextureIndex(int a_index) const {
+    return m_textureList.at(a_index);
+}
+KVO_UIButton* KVO_UIButton::GetButtonIndex(int a_index) const {
+    return m_buttonList.at(a_index);
+}

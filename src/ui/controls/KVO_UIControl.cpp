@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-
-void KVO_UIControl::OnCreate() { s_controlList->push_back(this); }
+void KVO_UIControl::OnCreate() {
+    s_controlList->push_back(this);
+}
 
 void KVO_UIControl::OnDestroy() {
     EndProcess();
     std::erase(*s_controlList, this);
 }
 
-void KVO_UIControl::OnDisable() { EndProcess(); }
+void KVO_UIControl::OnDisable() {
+    EndProcess();
+}
 
 void KVO_UIControl::StartProcess(Process a_handler) {
     if (m_processing || !GetNode()->IsActiveInTree()) return;
@@ -39,4 +42,6 @@ bool KVO_UIControl::IsAnyProcessing(const Node* a_root) {
     });
 }
 
-KVO_UIControl* KVO_UIControl::GetProcessingControl() { return *s_processingControl; }
+KVO_UIControl* KVO_UIControl::GetProcessingControl() {
+    return *s_processingControl;
+}

@@ -1,6 +1,5 @@
 #include "ui/controls/KVO_UIObject.h"
 
-
 #include "engine/animation/Animator.h"
 #include "ui/Shortcuts.h"
 
@@ -55,7 +54,9 @@ void KVO_UIObject::PlayCloseAnim() {
     if (m_animator) m_animator->SetBool(ui::kIsOpen, false);
 }
 
-void KVO_UIObject::SetActive(bool a_isActive) { GetNode()->SetActive(a_isActive); }
+void KVO_UIObject::SetActive(bool a_isActive) {
+    GetNode()->SetActive(a_isActive);
+}
 
 void KVO_UIObject::SetParent(Node* a_parent) {
     const bool wasOpenEnabled = std::exchange(m_isOpenEnabled, false);
@@ -66,8 +67,14 @@ void KVO_UIObject::SetParent(Node* a_parent) {
     m_isOpenEnabled = wasOpenEnabled;
 }
 
-void KVO_UIObject::DefaultParent() { SetParent(m_defaultParent); }
+void KVO_UIObject::DefaultParent() {
+    SetParent(m_defaultParent);
+}
 
-void KVO_UIObject::SetDefaultParent() { m_defaultParent = GetNode()->Parent(); }
+void KVO_UIObject::SetDefaultParent() {
+    m_defaultParent = GetNode()->Parent();
+}
 
-Animator* KVO_UIObject::Animator() const { return m_animator; }
+Animator* KVO_UIObject::Animator() const {
+    return m_animator;
+}

@@ -1,6 +1,5 @@
 #include "ui/controls/KVO_UITabControl.h"
 
-
 #include "framework/commands/KVO_GlobalCommand.h"
 #include "framework/root/KVO_System.h"
 #include "ui/controls/KVO_UIToggleButton.h"
@@ -16,7 +15,9 @@ void KVO_UITabControl::OnStart() {
         tab->SetEnableToggleOn(true);
         tab->SetEnableToggleOff(false);
     }
-    m_currentIndex = m_indexGlobalParameter.empty() ? m_defaultIndex : KVO_System::GlobalCommand()->GetGlobalParamInt(m_indexGlobalParameter);
+    m_currentIndex = m_indexGlobalParameter.empty()
+                         ? m_defaultIndex
+                         : KVO_System::GlobalCommand()->GetGlobalParamInt(m_indexGlobalParameter);
     RefleshToggleButton();
 }
 

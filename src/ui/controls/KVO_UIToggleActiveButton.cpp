@@ -1,6 +1,5 @@
 #include "ui/controls/KVO_UIToggleActiveButton.h"
 
-
 #include "framework/root/KVO_System.h"
 #include "framework/tables/KVO_Parameter.h"
 #include "framework/userdata/KVO_UserDataManager.h"
@@ -8,7 +7,9 @@
 
 namespace {
 
-KVO_List_UserDataInt& SavedSpeed() { return *KVO_System::UserData()->GetInt("PRM_INT_GAME_SPEED"); }
+KVO_List_UserDataInt& SavedSpeed() {
+    return *KVO_System::UserData()->GetInt("PRM_INT_GAME_SPEED");
+}
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "ui/controls/KVO_UIToggleButton.h"
 
-
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "framework/commands/KVO_GlobalCommand.h"
@@ -27,11 +26,17 @@ void KVO_UIToggleButton::OnCreate() {
     m_pressedLabel.Attach(m_nameLabel, m_pressedLabelOffset);
 }
 
-void KVO_UIToggleButton::OnEnable() { m_pressedLabel.SetPressed(m_button->IsPressed()); }
+void KVO_UIToggleButton::OnEnable() {
+    m_pressedLabel.SetPressed(m_button->IsPressed());
+}
 
-void KVO_UIToggleButton::OnStart() { RefleshObject(); }
+void KVO_UIToggleButton::OnStart() {
+    RefleshObject();
+}
 
-void KVO_UIToggleButton::OnLateUpdate() { m_pressedLabel.SetPressed(m_button->IsPressed()); }
+void KVO_UIToggleButton::OnLateUpdate() {
+    m_pressedLabel.SetPressed(m_button->IsPressed());
+}
 
 void KVO_UIToggleButton::_OnClick() {
     const bool isOn = !m_isToggleOn;
@@ -62,10 +67,14 @@ void KVO_UIToggleButton::SetName(const std::string& a_text) {
     if (m_nameLabel) m_nameLabel->SetText(a_text);
 }
 
-bool KVO_UIToggleButton::buttonEnabled() const { return m_button && m_button->IsInteractable(); }
+bool KVO_UIToggleButton::buttonEnabled() const {
+    return m_button && m_button->IsInteractable();
+}
 
 void KVO_UIToggleButton::SetButtonEnabled(bool a_isEnabled) {
     if (m_button) m_button->SetInteractable(a_isEnabled);
 }
 
-Button* KVO_UIToggleButton::Widget() const { return m_button; }
+Button* KVO_UIToggleButton::Widget() const {
+    return m_button;
+}

@@ -1,6 +1,5 @@
 #include "ui/controls/KVO_UIToggleSwitch.h"
 
-
 #include "ui/controls/KVO_UIButton.h"
 
 void KVO_UIToggleSwitch::Describe(Fields<KVO_UIToggleSwitch>& a_fields) {
@@ -33,7 +32,9 @@ void KVO_UIToggleSwitch::Enable() {
     Show(true);
 }
 
-void KVO_UIToggleSwitch::Disable() { Show(false); }
+void KVO_UIToggleSwitch::Disable() {
+    Show(false);
+}
 
 void KVO_UIToggleSwitch::Show(bool a_isOn) {
     m_isToggle = a_isOn;
@@ -41,5 +42,9 @@ void KVO_UIToggleSwitch::Show(bool a_isOn) {
     m_disableButton->SetActive(!a_isOn);
 }
 
-KVO_UIButton* KVO_UIToggleSwitch::EnableButton() const { return m_enableButton; }
-KVO_UIButton* KVO_UIToggleSwitch::DisableButton() const { return m_disableButton; }
+KVO_UIButton* KVO_UIToggleSwitch::EnableButton() const {
+    return m_enableButton;
+}
+KVO_UIButton* KVO_UIToggleSwitch::DisableButton() const {
+    return m_disableButton;
+}

@@ -1,6 +1,5 @@
 #include "ui/controls/PressedLabel.h"
 
-
 #include "engine/text/Label.h"
 
 void PressedLabel::Attach(const Label* a_label, Vec3 a_offset) {

@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_AnimatedProgressBar.h"
 
-
 #include "engine/widgets/ProgressBar.h"
 
 void KVO_AnimatedProgressBar::Describe(Fields<KVO_AnimatedProgressBar>& a_fields) {

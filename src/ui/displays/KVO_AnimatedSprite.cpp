@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_AnimatedSprite.h"
 
-
 #include "engine/graphics/Sprite.h"
 
 void KVO_AnimatedSprite::Describe(Fields<KVO_AnimatedSprite>& a_fields) {

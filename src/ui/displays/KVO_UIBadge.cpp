@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_UIBadge.h"
 
-
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "framework/root/KVO_System.h"
@@ -30,7 +29,9 @@ int KVO_UIBadge::Count() const {
     switch (m_type) {
         case Type::MissionClear: return store.GetDailyMissionClearCount();
         case Type::ItemAll: return store.GetInventoryNewAllCount();
-        case Type::ItemTool: return store.GetInventoryNewCount("UI_COMMON_ICON_TICKET") + store.GetInventoryNewCount("UI_COMMON_ICON_TOOL");
+        case Type::ItemTool:
+            return store.GetInventoryNewCount("UI_COMMON_ICON_TICKET") +
+                   store.GetInventoryNewCount("UI_COMMON_ICON_TOOL");
         case Type::ItemMemory: return store.GetInventoryNewCount("UI_COMMON_ICON_DIALY");
         case Type::ItemShilhouette: return store.GetInventoryNewCount("UI_COMMON_ICON_WOMEN");
         case Type::ItemCostume: return store.GetInventoryNewCount("UI_COMMON_ICON_COSTUME");

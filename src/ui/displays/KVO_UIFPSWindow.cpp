@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_UIFPSWindow.h"
 
-
 #include "engine/text/Label.h"
 
 void KVO_UIFPSWindow::Describe(Fields<KVO_UIFPSWindow>& a_fields) {

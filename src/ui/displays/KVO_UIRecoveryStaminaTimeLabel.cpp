@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_UIRecoveryStaminaTimeLabel.h"
 
-
 #include "framework/root/KVO_System.h"
 #include "framework/userdata/KVO_UserDataManager.h"
 

@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_UIScore.h"
 
-
 #include "engine/animation/Animator.h"
 #include "ui/Shortcuts.h"
 #include "ui/displays/KVO_UIScoreNum.h"
@@ -61,4 +60,6 @@ void KVO_UIScore::ShowDigits() {
     m_num2->SetNum(shown / 10);
 }
 
-Node* KVO_UIScore::ScoreBoardTrans() const { return m_scoreBoardTrans; }
+Node* KVO_UIScore::ScoreBoardTrans() const {
+    return m_scoreBoardTrans;
+}

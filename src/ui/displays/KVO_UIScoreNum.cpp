@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_UIScoreNum.h"
 
-
 #include "engine/graphics/Sprite.h"
 
 void KVO_UIScoreNum::Describe(Fields<KVO_UIScoreNum>& a_fields) {

@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_UIText.h"
 
-
 #include "engine/text/Label.h"
 #include "ui/Shortcuts.h"
 
@@ -25,4 +24,6 @@ void KVO_UIText::Apply() {
     if (m_label && !m_key.empty()) m_label->SetText(ui::TextOf(m_key));
 }
 
-std::string KVO_UIText::GetText() const { return m_label ? m_label->Text() : ""; }
+std::string KVO_UIText::GetText() const {
+    return m_label ? m_label->Text() : "";
+}

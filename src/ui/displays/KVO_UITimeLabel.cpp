@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_UITimeLabel.h"
 
-
 #include "engine/text/Label.h"
 
 void KVO_UITimeLabel::Describe(Fields<KVO_UITimeLabel>& a_fields) {

@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_UIUserDataLabel.h"
 
-
 #include "engine/text/Label.h"
 #include "framework/root/KVO_System.h"
 #include "framework/userdata/KVO_UserDataManager.h"
@@ -40,11 +39,13 @@ KVO_UIUserDataLabel::Reader KVO_UIUserDataLabel::MakeReader() const {
     if (nameHas("PRM_INT")) return NumberReader(store.GetInt(m_userDataName), m_paramType);
     if (nameHas("PRM_FLOAT") || nameHas("PRM_FLT")) return NumberReader(store.GetFloat(m_userDataName), m_paramType);
     if (nameHas("PRM_FLAG")) {
-        if (const auto* flag = store.GetFlag(m_userDataName)) return [flag] { return flag->GetValue() ? "True" : "False"; };
+        if (const auto* flag = store.GetFlag(m_userDataName))
+            return [flag] { return flag->GetValue() ? "True" : "False"; };
     } else if (nameHas("PRM_STR")) {
         if (const auto* text = store.GetString(m_userDataName)) return [text] { return text->GetValue(); };
     } else if (nameHas("PRM_INV")) {
-        if (const auto* item = store.GetInventory(m_userDataName)) return [item] { return std::to_string(item->GetCount()); };
+        if (const auto* item = store.GetInventory(m_userDataName))
+            return [item] { return std::to_string(item->GetCount()); };
     }
     return {};
 }

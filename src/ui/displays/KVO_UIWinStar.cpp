@@ -1,6 +1,5 @@
 #include "ui/displays/KVO_UIWinStar.h"
 
-
 #include "engine/animation/Animator.h"
 #include "ui/Shortcuts.h"
 

@@ -1,6 +1,5 @@
 #include "ui/notices/KVO_UIMessageWindow.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/text/Label.h"
 #include "ui/Shortcuts.h"
@@ -17,7 +16,9 @@ Task KVO_UIMessageWindow::CoOpen(std::string a_textKey) {
     m_uiText->SetText(m_targetText);
 }
 
-Task KVO_UIMessageWindow::CoClose() { return ui::CoAnimate(m_animator, false); }
+Task KVO_UIMessageWindow::CoClose() {
+    return ui::CoAnimate(m_animator, false);
+}
 
 void KVO_UIMessageWindow::Reset() {
     m_targetText.clear();

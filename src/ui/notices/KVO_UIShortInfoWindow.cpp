@@ -1,10 +1,9 @@
 #include "ui/notices/KVO_UIShortInfoWindow.h"
 
-
 #include "engine/text/Label.h"
-#include "framework/root/KVO_System.h"
 #include "framework/particles/KVO_Particle.h"
 #include "framework/particles/KVO_ParticleManager.h"
+#include "framework/root/KVO_System.h"
 
 void KVO_UIShortInfoWindow::Describe(Fields<KVO_UIShortInfoWindow>& a_fields) {
     a_fields.Inherit<KVO_UIObject>();
@@ -12,7 +11,9 @@ void KVO_UIShortInfoWindow::Describe(Fields<KVO_UIShortInfoWindow>& a_fields) {
     a_fields.Add("m_attachParticle", &KVO_UIShortInfoWindow::m_attachParticle).Required();
 }
 
-void KVO_UIShortInfoWindow::OnStart() { SetActive(false); }
+void KVO_UIShortInfoWindow::OnStart() {
+    SetActive(false);
+}
 
 Task KVO_UIShortInfoWindow::CoOpen(std::string a_text, float a_time, std::string a_particleName) {
     m_isOpen = true;

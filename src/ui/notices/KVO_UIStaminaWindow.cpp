@@ -1,6 +1,5 @@
 #include "ui/notices/KVO_UIStaminaWindow.h"
 
-
 #include "framework/root/KVO_System.h"
 #include "framework/userdata/KVO_UserDataManager.h"
 
@@ -14,4 +13,6 @@ void KVO_UIStaminaWindow::OnStart() {
     m_staminaDataMax = KVO_System::UserData()->GetInt("PRM_INT_STAMINA_MAX");
 }
 
-void KVO_UIStaminaWindow::OnUpdate() { m_recoveryWindow->SetActive(m_staminaData->GetValue() < m_staminaDataMax->GetValue()); }
+void KVO_UIStaminaWindow::OnUpdate() {
+    m_recoveryWindow->SetActive(m_staminaData->GetValue() < m_staminaDataMax->GetValue());
+}

@@ -1,15 +1,14 @@
 #include "ui/shared/KVO_UICommon.h"
 
-
 #include "framework/effects/KVO_CameraFilter.h"
 #include "framework/root/KVO_System.h"
 #include "meta/stageselect/KVO_UIStageSelectWindow.h"
-#include "ui/windows/KVO_UICharaChangePopup.h"
 #include "ui/notices/KVO_UIIssue.h"
 #include "ui/notices/KVO_UIMessageWindow.h"
 #include "ui/notices/KVO_UIShortInfoWindow.h"
 #include "ui/shared/KVO_UIHeader.h"
 #include "ui/talk/KVO_UIBalloon.h"
+#include "ui/windows/KVO_UICharaChangePopup.h"
 #include "ui/windows/KVO_UICommonAgreePopupWindow.h"
 #include "ui/windows/KVO_UICommonGameMenuPopupWindow.h"
 #include "ui/windows/KVO_UICommonPopupWindow.h"
@@ -52,25 +51,27 @@ void KVO_UICommon::Describe(Fields<KVO_UICommon>& a_fields) {
 }
 
 void KVO_UICommon::OnCreate() {
-GetNode()->KeepAcrossScenes();
-Make(m_uiHeader, m_uiHeaderPrefab);
-Make(m_uiCommonPopup, m_uiCommonPopupPrefab);
-Make(m_uiAgreePopup, m_uiAgreePopupPrefab);
-Make(m_uiOtherPopup, m_uiOtherPopupPrefab);
-Make(m_uiLicensePopup, m_uiLicensePopupPrefab);
-Make(m_uiCommonRulePopup, m_uiCommonPopupRulePrefab);
-Make(m_uiCommonReleaseNotePopup, m_uiCommonPopupReleaseNotePrefab);
-Make(m_uiCommonGameMenuPopup, m_uiCommonPopupGameMenuPrefab);
-Make(m_uiCommonLanguagePopup, m_uiCommonPopupLanguagePrefab);
-Make(m_uiCommonDailyMissionPopup, m_uiCommonPopupDailyMissionPrefab);
-Make(m_difficultySelect, m_difficultySelectPrefab);
-Make(m_uiCharaChangePopup, m_uiCharaChangePopupPrefab);
-Make(m_issue, m_issuePrefab);
-Make(m_balloon, m_balloonPrefab);
+    GetNode()->KeepAcrossScenes();
+    Make(m_uiHeader, m_uiHeaderPrefab);
+    Make(m_uiCommonPopup, m_uiCommonPopupPrefab);
+    Make(m_uiAgreePopup, m_uiAgreePopupPrefab);
+    Make(m_uiOtherPopup, m_uiOtherPopupPrefab);
+    Make(m_uiLicensePopup, m_uiLicensePopupPrefab);
+    Make(m_uiCommonRulePopup, m_uiCommonPopupRulePrefab);
+    Make(m_uiCommonReleaseNotePopup, m_uiCommonPopupReleaseNotePrefab);
+    Make(m_uiCommonGameMenuPopup, m_uiCommonPopupGameMenuPrefab);
+    Make(m_uiCommonLanguagePopup, m_uiCommonPopupLanguagePrefab);
+    Make(m_uiCommonDailyMissionPopup, m_uiCommonPopupDailyMissionPrefab);
+    Make(m_difficultySelect, m_difficultySelectPrefab);
+    Make(m_uiCharaChangePopup, m_uiCharaChangePopupPrefab);
+    Make(m_issue, m_issuePrefab);
+    Make(m_balloon, m_balloonPrefab);
     m_difficultySelect->GetNode()->SetWorldPosition(kParkedPosition);
 }
 
-Task KVO_UICommon::CoSetup() { return m_balloon->CoSetup(); }
+Task KVO_UICommon::CoSetup() {
+    return m_balloon->CoSetup();
+}
 
 void KVO_UICommon::ResetForScene() {
     for (Node* member : KVO_System::SystemUIRoot()->Children()) {
@@ -83,26 +84,65 @@ void KVO_UICommon::ResetForScene() {
 }
 
 KVO_UIShortInfoWindow* KVO_UICommon::ShortInfoWindow() {
-    if (!m_shortInfoWIndow) m_shortInfoWIndow = dynamic_cast<KVO_UIShortInfoWindow*>(m_uiShortInfoWindowSpawner->UIObject());
+    if (!m_shortInfoWIndow)
+        m_shortInfoWIndow = dynamic_cast<KVO_UIShortInfoWindow*>(m_uiShortInfoWindowSpawner->UIObject());
     return m_shortInfoWIndow;
 }
 
-KVO_CameraFilter* KVO_UICommon::FilterCamera() const { return m_filterCamera; }
-KVO_UIHeader* KVO_UICommon::Header() const { return m_uiHeader; }
-KVO_UICommonPopupWindow* KVO_UICommon::CommonPopup() const { return m_uiCommonPopup; }
-KVO_UICommonAgreePopupWindow* KVO_UICommon::AgreePopup() const { return m_uiAgreePopup; }
-KVO_UICommonPopupWindow* KVO_UICommon::OtherPopup() const { return m_uiOtherPopup; }
-KVO_UICommonPopupWindow* KVO_UICommon::LicensePopup() const { return m_uiLicensePopup; }
-KVO_UICommonRulePopupWindow* KVO_UICommon::RulePopup() const { return m_uiCommonRulePopup; }
-KVO_UICommonRulePopupWindow* KVO_UICommon::ReleaseNote() const { return m_uiCommonReleaseNotePopup; }
-KVO_UICommonGameMenuPopupWindow* KVO_UICommon::GameMenuPopup() const { return m_uiCommonGameMenuPopup; }
-KVO_UICommonRankChangePopupWindow* KVO_UICommon::RankChangerPopup() const { return m_uiCommonRankChangerPopup; }
-KVO_UIComboBoxWindow* KVO_UICommon::LanguagePopup() const { return m_uiCommonLanguagePopup; }
-KVO_UIComboBoxWindow* KVO_UICommon::DailyMissionPopup() const { return m_uiCommonDailyMissionPopup; }
-KVO_UIStageSelectWindow* KVO_UICommon::DifficultySelect() const { return m_difficultySelect; }
-KVO_UICharaChangePopup* KVO_UICommon::CharaChangePopup() const { return m_uiCharaChangePopup; }
-KVO_UIIssue* KVO_UICommon::Issue() const { return m_issue; }
-KVO_UIMessageWindow* KVO_UICommon::TopInfoWindow() const { return m_topInfoWindow; }
-KVO_UISpawnObject* KVO_UICommon::FPSWindowBase() const { return m_fpsWindowBase; }
-Node* KVO_UICommon::CollisionBlock() const { return m_collisionBlock; }
-KVO_UIBalloon* KVO_UICommon::Balloon() const { return m_balloon; }
+KVO_CameraFilter* KVO_UICommon::FilterCamera() const {
+    return m_filterCamera;
+}
+KVO_UIHeader* KVO_UICommon::Header() const {
+    return m_uiHeader;
+}
+KVO_UICommonPopupWindow* KVO_UICommon::CommonPopup() const {
+    return m_uiCommonPopup;
+}
+KVO_UICommonAgreePopupWindow* KVO_UICommon::AgreePopup() const {
+    return m_uiAgreePopup;
+}
+KVO_UICommonPopupWindow* KVO_UICommon::OtherPopup() const {
+    return m_uiOtherPopup;
+}
+KVO_UICommonPopupWindow* KVO_UICommon::LicensePopup() const {
+    return m_uiLicensePopup;
+}
+KVO_UICommonRulePopupWindow* KVO_UICommon::RulePopup() const {
+    return m_uiCommonRulePopup;
+}
+KVO_UICommonRulePopupWindow* KVO_UICommon::ReleaseNote() const {
+    return m_uiCommonReleaseNotePopup;
+}
+KVO_UICommonGameMenuPopupWindow* KVO_UICommon::GameMenuPopup() const {
+    return m_uiCommonGameMenuPopup;
+}
+KVO_UICommonRankChangePopupWindow* KVO_UICommon::RankChangerPopup() const {
+    return m_uiCommonRankChangerPopup;
+}
+KVO_UIComboBoxWindow* KVO_UICommon::LanguagePopup() const {
+    return m_uiCommonLanguagePopup;
+}
+KVO_UIComboBoxWindow* KVO_UICommon::DailyMissionPopup() const {
+    return m_uiCommonDailyMissionPopup;
+}
+KVO_UIStageSelectWindow* KVO_UICommon::DifficultySelect() const {
+    return m_difficultySelect;
+}
+KVO_UICharaChangePopup* KVO_UICommon::CharaChangePopup() const {
+    return m_uiCharaChangePopup;
+}
+KVO_UIIssue* KVO_UICommon::Issue() const {
+    return m_issue;
+}
+KVO_UIMessageWindow* KVO_UICommon::TopInfoWindow() const {
+    return m_topInfoWindow;
+}
+KVO_UISpawnObject* KVO_UICommon::FPSWindowBase() const {
+    return m_fpsWindowBase;
+}
+Node* KVO_UICommon::CollisionBlock() const {
+    return m_collisionBlock;
+}
+KVO_UIBalloon* KVO_UICommon::Balloon() const {
+    return m_balloon;
+}

@@ -1,6 +1,5 @@
 #include "ui/shared/KVO_UIHeader.h"
 
-
 #include "engine/animation/Animator.h"
 #include "ui/Shortcuts.h"
 #include "ui/controls/KVO_UIButton.h"
@@ -33,24 +32,38 @@ void KVO_UIHeader::Describe(Fields<KVO_UIHeader>& a_fields) {
     a_fields.Add("m_animator", &KVO_UIHeader::m_animator).Required();
 }
 
-void KVO_UIHeader::OnCreate() { GetNode()->KeepAcrossScenes(); }
+void KVO_UIHeader::OnCreate() {
+    GetNode()->KeepAcrossScenes();
+}
 
-void KVO_UIHeader::OnStart() { GetNode()->SetActive(false); }
+void KVO_UIHeader::OnStart() {
+    GetNode()->SetActive(false);
+}
 
-void KVO_UIHeader::Open() { m_animator->SetBool(ui::kIsOpen, true); }
+void KVO_UIHeader::Open() {
+    m_animator->SetBool(ui::kIsOpen, true);
+}
 
-void KVO_UIHeader::Close() { m_animator->SetBool(ui::kIsOpen, false); }
+void KVO_UIHeader::Close() {
+    m_animator->SetBool(ui::kIsOpen, false);
+}
 
 void KVO_UIHeader::Invisible() {
     Close();
     m_animator->Play("Invisible");
 }
 
-void KVO_UIHeader::OpenReturn() { SlideReturn(true); }
+void KVO_UIHeader::OpenReturn() {
+    SlideReturn(true);
+}
 
-void KVO_UIHeader::CloseReturn() { SlideReturn(false); }
+void KVO_UIHeader::CloseReturn() {
+    SlideReturn(false);
+}
 
-void KVO_UIHeader::InitReturnWeight() { m_animator->SetLayerWeight(kReturnLayer, 0); }
+void KVO_UIHeader::InitReturnWeight() {
+    m_animator->SetLayerWeight(kReturnLayer, 0);
+}
 
 Task KVO_UIHeader::CoOpenReturn() {
     OpenReturn();
@@ -63,8 +76,18 @@ void KVO_UIHeader::SlideReturn(bool a_isOpen) {
     m_animator->SetBool("IsOpenReturn", a_isOpen);
 }
 
-KVO_UISceneTitle* KVO_UIHeader::UISceneTitle() const { return dynamic_cast<KVO_UISceneTitle*>(m_uiSceneTitle->UIObject()); }
-KVO_UIButton* KVO_UIHeader::UIReturnButton() const { return dynamic_cast<KVO_UIButton*>(m_uiReturnButton->UIObject()); }
-KVO_UIButton* KVO_UIHeader::UIGiveupButton() const { return dynamic_cast<KVO_UIButton*>(m_uiGiveupButton->UIObject()); }
-KVO_UIButton* KVO_UIHeader::UIRuleButton() const { return dynamic_cast<KVO_UIButton*>(m_uiRuleButton->UIObject()); }
-KVO_UIButton* KVO_UIHeader::UIGameMenuButton() const { return dynamic_cast<KVO_UIButton*>(m_uiGameMenuButton->UIObject()); }
+KVO_UISceneTitle* KVO_UIHeader::UISceneTitle() const {
+    return dynamic_cast<KVO_UISceneTitle*>(m_uiSceneTitle->UIObject());
+}
+KVO_UIButton* KVO_UIHeader::UIReturnButton() const {
+    return dynamic_cast<KVO_UIButton*>(m_uiReturnButton->UIObject());
+}
+KVO_UIButton* KVO_UIHeader::UIGiveupButton() const {
+    return dynamic_cast<KVO_UIButton*>(m_uiGiveupButton->UIObject());
+}
+KVO_UIButton* KVO_UIHeader::UIRuleButton() const {
+    return dynamic_cast<KVO_UIButton*>(m_uiRuleButton->UIObject());
+}
+KVO_UIButton* KVO_UIHeader::UIGameMenuButton() const {
+    return dynamic_cast<KVO_UIButton*>(m_uiGameMenuButton->UIObject());
+}

@@ -1,6 +1,5 @@
 #include "ui/shared/KVO_UISpawnObject.h"
 
-
 #include "framework/root/KVO_System.h"
 
 void KVO_UISpawnObject::Describe(Fields<KVO_UISpawnObject>& a_fields) {

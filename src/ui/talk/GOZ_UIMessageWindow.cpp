@@ -1,6 +1,5 @@
 #include "ui/talk/GOZ_UIMessageWindow.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/input/HitArea.h"
 #include "engine/text/Label.h"
@@ -22,7 +21,9 @@ void GOZ_UIMessageWindow::Describe(Fields<GOZ_UIMessageWindow>& a_fields) {
     a_fields.Add("m_nextPageAnimName", &GOZ_UIMessageWindow::m_nextPageAnimName);
 }
 
-std::string GOZ_UIMessageWindow::ConvertMessageTag(std::string a_text) { return ui::ReplaceAll(std::move(a_text), "[NAME]", "USERNAME"); }
+std::string GOZ_UIMessageWindow::ConvertMessageTag(std::string a_text) {
+    return ui::ReplaceAll(std::move(a_text), "[NAME]", "USERNAME");
+}
 
 void GOZ_UIMessageWindow::OnCreate() {
     TalkWindow::OnCreate();
@@ -49,9 +50,13 @@ void GOZ_UIMessageWindow::ShowStyle(WindowStyle a_style, int a_locator) {
     for (int index = 0; index < std::ssize(shown.m_arrow); ++index) shown.m_arrow[index]->SetActive(index == a_locator);
 }
 
-Typewriter* GOZ_UIMessageWindow::TappedTypewriter() const { return m_typewriterEffect; }
+Typewriter* GOZ_UIMessageWindow::TappedTypewriter() const {
+    return m_typewriterEffect;
+}
 
-void GOZ_UIMessageWindow::ShowNextPageMark(bool a_isShown) { m_nextPageAnimator->SetBool(m_nextPageAnimName, a_isShown); }
+void GOZ_UIMessageWindow::ShowNextPageMark(bool a_isShown) {
+    m_nextPageAnimator->SetBool(m_nextPageAnimName, a_isShown);
+}
 
 void GOZ_UIMessageWindow::SetTypewriterEffectSpeed(int a_charsPerSecond) {
     m_typewriterEffect->SetEnabled(true);

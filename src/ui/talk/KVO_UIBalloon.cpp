@@ -1,6 +1,5 @@
 #include "ui/talk/KVO_UIBalloon.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/graphics/Camera.h"
@@ -18,7 +17,9 @@ constexpr float kTallness_4_3 = 4.0f / 3;
 constexpr float kTallness_16_9 = 16.0f / 9;
 
 /// 0 on a 4:3 screen, and 1 on one of 16:9 or taller.
-float ScreenTallness() { return InverseLerp(kTallness_4_3, kTallness_16_9, 1 / Screen::Aspect()); }
+float ScreenTallness() {
+    return InverseLerp(kTallness_4_3, kTallness_16_9, 1 / Screen::Aspect());
+}
 
 }  // namespace
 
@@ -63,7 +64,8 @@ Task KVO_UIBalloon::CoSetup() {
 
 void KVO_UIBalloon::Open(std::string a_name, std::string a_message, int a_style, bool a_isArrowEnabled) {
     const bool isKnown = a_style >= 0 && a_style < std::ssize(m_window);
-    Open(std::move(a_name), std::move(a_message), isKnown ? static_cast<WindowStyle>(a_style) : WindowStyle::Normal, a_isArrowEnabled);
+    Open(std::move(a_name), std::move(a_message), isKnown ? static_cast<WindowStyle>(a_style) : WindowStyle::Normal,
+         a_isArrowEnabled);
 }
 
 void KVO_UIBalloon::Open(std::string a_name, std::string a_message, WindowStyle a_style, bool a_isArrowEnabled) {
@@ -181,7 +183,8 @@ void KVO_UIBalloon::SetVisible(bool a_isVisible) {
 }
 
 void KVO_UIBalloon::SetTypewriterEffectSpeed(int a_charsPerSecond) {
-    for (const Window& window : m_window) window.m_typewriterEffect->SetLettersPerSecond(static_cast<float>(a_charsPerSecond));
+    for (const Window& window : m_window)
+        window.m_typewriterEffect->SetLettersPerSecond(static_cast<float>(a_charsPerSecond));
 }
 
 void KVO_UIBalloon::DisableTypewriterEffect() {

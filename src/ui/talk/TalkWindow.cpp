@@ -1,6 +1,5 @@
 #include "ui/talk/TalkWindow.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/graphics/SortGroup.h"
 #include "engine/input/HitArea.h"
@@ -43,7 +42,9 @@ void TalkWindow::EndPage() {
     m_windowAnimator->SetBool(m_windowAnimName, false);
 }
 
-bool TalkWindow::IsWindowShown() const { return m_windowAnimator->GetBool(m_windowAnimName); }
+bool TalkWindow::IsWindowShown() const {
+    return m_windowAnimator->GetBool(m_windowAnimName);
+}
 
 void TalkWindow::OnPress(bool a_isDown) {
     if (a_isDown) {
@@ -53,7 +54,9 @@ void TalkWindow::OnPress(bool a_isDown) {
     }
 }
 
-void TalkWindow::_OnWindowPress() { m_windowPressed = TappedTypewriter() != nullptr; }
+void TalkWindow::_OnWindowPress() {
+    m_windowPressed = TappedTypewriter() != nullptr;
+}
 
 void TalkWindow::_OnWindowRelease() {
     Typewriter* typewriter = TappedTypewriter();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include "framework/Prelude.h"
 #include "engine/input/PointerListener.h"
+#include "framework/Prelude.h"
 
 namespace engine {
 class Animator;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Prelude.h"
 #include "engine/input/PointerListener.h"
+#include "framework/Prelude.h"
 
 class KVO_UIWindow;
 

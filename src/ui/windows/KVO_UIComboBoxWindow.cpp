@@ -1,6 +1,5 @@
 #include "ui/windows/KVO_UIComboBoxWindow.h"
 
-
 #include "engine/animation/Tween.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
@@ -8,8 +7,8 @@
 #include "engine/widgets/CenterOnClick.h"
 #include "engine/widgets/Grid.h"
 #include "framework/root/KVO_System.h"
-#include "framework/userdata/KVO_LocalDataManager.h"
 #include "framework/tables/KVO_List_StageParam.h"
+#include "framework/userdata/KVO_LocalDataManager.h"
 #include "ui/controls/KVO_UIButton.h"
 
 namespace {
@@ -45,8 +44,11 @@ void KVO_UIComboBoxWindow::AddItem(int a_index) {
     ItemButtnParam& item = m_itemButtonList.emplace_back();
     item.m_uiButton = node->GetBelow<KVO_UIButton>();
     item.m_id = a_index;
-    item.m_baseColor = m_noneSelectedColorList.empty() ? m_noneSelectedColor : m_noneSelectedColorList[a_index % m_noneSelectedColorList.size()];
-    for (Tween* tween : node->GetAllBelow<Tween>(Search::IncludeInactive)) item.m_selectedBlinkTween.emplace_back(tween);
+    item.m_baseColor = m_noneSelectedColorList.empty()
+                           ? m_noneSelectedColor
+                           : m_noneSelectedColorList[a_index % m_noneSelectedColorList.size()];
+    for (Tween* tween : node->GetAllBelow<Tween>(Search::IncludeInactive))
+        item.m_selectedBlinkTween.emplace_back(tween);
 }
 
 Task KVO_UIComboBoxWindow::CoOpen(int a_itemCount, AutoSelectType a_type) {
@@ -111,7 +113,9 @@ void KVO_UIComboBoxWindow::ShowItem(const ItemButtnParam& a_item, bool a_isSelec
     }
 }
 
-KVO_UIButton* KVO_UIComboBoxWindow::GetItemButtonIndex(int a_index) const { return m_itemButtonList.at(a_index).m_uiButton; }
+KVO_UIButton* KVO_UIComboBoxWindow::GetItemButtonIndex(int a_index) const {
+    return m_itemButtonList.at(a_index).m_uiButton;
+}
 
 void KVO_UIComboBoxWindow::SetItemButton(int a_index) {
     const float strength = m_uiCenterOnChild->SpringStrength();
@@ -120,8 +124,8 @@ void KVO_UIComboBoxWindow::SetItemButton(int a_index) {
     m_uiCenterOnChild->SetSpringStrength(strength);
 }
 
-void KVO_UIComboBoxWindow::SetItemSetting(int a_index, const std::vector<std::string>& a_texts, int a_stageNum, bool a_isLock,
-                        int a_checkIndex, const std::vector<int>& a_spriteEnable) {
+void KVO_UIComboBoxWindow::SetItemSetting(int a_index, const std::vector<std::string>& a_texts, int a_stageNum,
+                                          bool a_isLock, int a_checkIndex, const std::vector<int>& a_spriteEnable) {
     KVO_UIButton& button = *GetItemButtonIndex(a_index);
     for (int index = 0; index < std::ssize(a_texts); ++index) button.GetTextLabelIndex(index)->SetText(a_texts[index]);
     button.SetLock(a_isLock);

@@ -1,6 +1,5 @@
 #include "ui/windows/KVO_UICommonAgreePopupWindow.h"
 
-
 #include "engine/widgets/ScrollView.h"
 #include "ui/controls/KVO_UIButton.h"
 
@@ -15,7 +14,8 @@ void KVO_UICommonAgreePopupWindow::OnStart() {
     KVO_UIWindow::OnStart();
 }
 
-void KVO_UICommonAgreePopupWindow::SetText(std::string_view a_titleKey, std::string_view a_messageKey, std::string_view a_yesKey) {
+void KVO_UICommonAgreePopupWindow::SetText(std::string_view a_titleKey, std::string_view a_messageKey,
+                                           std::string_view a_yesKey) {
     SetLabelTextKey(0, a_titleKey);
     SetLabelTextKey(1, a_messageKey);
     SetButtonTextKey(0, a_yesKey);

@@ -1,6 +1,5 @@
 #include "ui/windows/KVO_UICommonGameMenuPopupWindow.h"
 
-
 #include "framework/root/KVO_System.h"
 #include "framework/userdata/KVO_LocalDataManager.h"
 #include "framework/userdata/UserDataEntries.h"

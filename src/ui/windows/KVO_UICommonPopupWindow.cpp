@@ -1,6 +1,5 @@
 #include "ui/windows/KVO_UICommonPopupWindow.h"
 
-
 #include "engine/widgets/Grid.h"
 #include "ui/controls/KVO_UIObject.h"
 
@@ -27,7 +26,8 @@ void KVO_UICommonPopupWindow::ShowButton(ButtonType a_button, bool a_isShown) {
     if (index < m_buttonBaseList.size() && m_buttonBaseList[index]) m_buttonBaseList[index]->SetActive(a_isShown);
 }
 
-void KVO_UICommonPopupWindow::SetText(std::string_view a_titleKey, std::string_view a_messageKey, std::string_view a_yesKey, std::string_view a_noKey) {
+void KVO_UICommonPopupWindow::SetText(std::string_view a_titleKey, std::string_view a_messageKey,
+                                      std::string_view a_yesKey, std::string_view a_noKey) {
     SetLabelTextKey(0, a_titleKey);
     SetLabelTextKey(1, a_messageKey);
     SetButtonTextKey(static_cast<int>(ButtonType::YES), a_yesKey);

@@ -1,13 +1,12 @@
 #include "ui/windows/KVO_UICommonRankChangePopupWindow.h"
 
-
 #include "engine/text/Label.h"
 #include "engine/widgets/Slider.h"
 #include "framework/root/KVO_System.h"
 #include "framework/userdata/KVO_UserDataManager.h"
-#include "ui/Shortcuts.h"
 #include "meta/heroine/KVO_Chara.h"
 #include "meta/heroine/KVO_CharaManager.h"
+#include "ui/Shortcuts.h"
 
 namespace {
 
@@ -17,9 +16,13 @@ constexpr float kTopPitch = 12;
 /// Keeps rounding from dropping a slider that was placed on a rank to the rank below.
 constexpr float kRankSlack = 1e-3f;
 
-KVO_List_UserDataInt& SavedRank() { return *KVO_System::UserData()->GetInt("PRM_INT_USERRANK"); }
+KVO_List_UserDataInt& SavedRank() {
+    return *KVO_System::UserData()->GetInt("PRM_INT_USERRANK");
+}
 
-float RankSpan() { return static_cast<float>(std::max(SavedRank().GetMaxValue() - 1, 1)); }
+float RankSpan() {
+    return static_cast<float>(std::max(SavedRank().GetMaxValue() - 1, 1));
+}
 
 }  // namespace
 
@@ -47,7 +50,8 @@ Task KVO_UICommonRankChangePopupWindow::CoOpen() {
     m_changeRank = rank;
     m_slider->SetValue(static_cast<float>(rank - 1) / RankSpan());
     _OnChange();
-    m_currentRankLabel->SetText(ui::ReplaceAll(ui::TextOf("TXT_RANK_CHANGER_CURRENT_RANK"), "[RANK]", std::to_string(rank)));
+    m_currentRankLabel->SetText(
+        ui::ReplaceAll(ui::TextOf("TXT_RANK_CHANGER_CURRENT_RANK"), "[RANK]", std::to_string(rank)));
     co_await KVO_UIWindow::CoOpen();
 }
 

@@ -1,6 +1,5 @@
 #include "ui/windows/KVO_UICommonRulePopupWindow.h"
 
-
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/controls/KVO_UIButton.h"

@@ -1,6 +1,5 @@
 #include "ui/windows/KVO_UIWindow.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/text/Label.h"
 #include "ui/Shortcuts.h"
@@ -86,7 +85,9 @@ void KVO_UIWindow::Dismiss() {
     GetNode()->SetActive(false);
 }
 
-bool KVO_UIWindow::IsOpen() const { return GetNode()->IsActive(); }
+bool KVO_UIWindow::IsOpen() const {
+    return GetNode()->IsActive();
+}
 
 KVO_UIButton* KVO_UIWindow::GetButton(int a_index) const {
     return a_index >= 0 && a_index < std::ssize(m_buttonList) ? m_buttonList[a_index].Ptr() : nullptr;
@@ -104,4 +105,6 @@ void KVO_UIWindow::SetButtonTextKey(int a_index, std::string_view a_key) {
     if (KVO_UIButton* button = GetButton(a_index)) button->SetTextKey(a_key);
 }
 
-Animator* KVO_UIWindow::Animator() const { return m_animator; }
+Animator* KVO_UIWindow::Animator() const {
+    return m_animator;
+}

@@ -2,8 +2,8 @@
 
 #include <string_view>
 #include <vector>
-#include "framework/Prelude.h"
 #include "engine/input/PointerListener.h"
+#include "framework/Prelude.h"
 
 namespace engine {
 class Animator;

@@ -18,7 +18,9 @@ constexpr int kOrderStep = 2;
 
 }  // namespace
 
-WindowStack& WindowStack::Shared() { return RunLocal<WindowStack>(); }
+WindowStack& WindowStack::Shared() {
+    return RunLocal<WindowStack>();
+}
 
 void WindowStack::Push(KVO_UIWindow& a_window) {
     auto entry = Find(a_window);
@@ -61,7 +63,8 @@ void WindowStack::Remove(const KVO_UIWindow& a_window) {
 }
 
 void WindowStack::GiveBackTaps(const Entry& a_removed, const Node* a_node) {
-    if (PointerRouter::Shared().TapReceiver() == a_node) PointerRouter::Shared().SetTapReceiver(a_removed.m_tempFallThrough);
+    if (PointerRouter::Shared().TapReceiver() == a_node)
+        PointerRouter::Shared().SetTapReceiver(a_removed.m_tempFallThrough);
     for (Entry& entry : m_entries) {
         if (entry.m_tempFallThrough == a_node) entry.m_tempFallThrough = a_removed.m_tempFallThrough;
     }
@@ -89,7 +92,9 @@ void WindowStack::Restack() {
     }
 }
 
-KVO_UIWindow* WindowStack::Top() const { return m_entries.empty() ? nullptr : m_entries.back().m_window.Ptr(); }
+KVO_UIWindow* WindowStack::Top() const {
+    return m_entries.empty() ? nullptr : m_entries.back().m_window.Ptr();
+}
 
 std::vector<WindowStack::Entry>::iterator WindowStack::Find(const KVO_UIWindow& a_window) {
     return std::ranges::find_if(m_entries, [&](const Entry& a_entry) { return a_entry.m_window == &a_window; });
