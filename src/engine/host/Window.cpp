@@ -68,6 +68,10 @@ void Window::Open(Mode a_mode, const std::string& a_title, Vec2i a_size) {
         // Wayland cannot be reached without that folder, and trying prints a complaint of its own.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    // Probing for a compositor without its runtime folder makes that library print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     if (isVisible && IsUnseenByAccident()) throw WindowError("There is no display to open a window on");
 

@@ -1,0 +1,80 @@
+#include <sstream>
+
+#include "drive/CheckAssets.h"
+#include "drive/Script.h"
+#include "engine/data/Yaml.h"
+#include "engine/services/Preferences.h"
+#include "support/GameTest.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class ScriptTest : public GameTest {
+protected:
+    ScriptTest() : GameTest("showcase") {}
+
+    std::string FailureOf(const std::string& a_script) {
+        std::istringstream script(a_script);
+        try {
+            RunScript(m_game, script, "script");
+        } catch (const DriveError& error) {
+            return error.what();
+        }
+        return {};
+    }
+};
+
+TEST_F(ScriptTest, AFailedLineSaysWhereAndWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 0.1 # settle\n\njump", "script:3: unknown verb 'jump'"},
+        {"wait soon", "script:1: expected SECONDS"},
+        {"press 10", "expected X Y"},
+        {"tap Hidden", "'Hidden' is absent, hidden or covered"},
+        {"tap Covered", "'Covered' is absent, hidden or covered"},
+        {"wait-scene Nowhere", "there is no scene 'Nowhere'"},
+        {"wait-scene Logo", "waited 60 s in vain"},
+        {"dump /no/such/folder/dump.json", "cannot write"},
+    };
+    for (const auto& [script, message] : cases) EXPECT_THAT(FailureOf(script), HasSubstr(message));
+    Log::Error("broken");
+    EXPECT_THAT(FailureOf("tap Play"), HasSubstr("script:1: the game logged an error: broken"));
+}
+
+TEST_F(ScriptTest, DumpShowsTheScreenAndOnlyWhatIsOnDisk) {
+    Preferences::Instance().SetString("kept", "a \"b\"\n");
+    ASSERT_TRUE(Preferences::Instance().Flush());
+    Preferences::Instance().SetInt("unsaved", 1);
+    const std::string file = m_assets.Path() + "/dump.json";
+    ASSERT_EQ(FailureOf("wait 0.1\ndump " + file), "");
+
+    const DataNode dump = ReadYamlFile(file);  // JSON is YAML.
+    EXPECT_EQ(dump.Require("scene").AsString(), "Showcase");
+    EXPECT_THAT(ReadAs<std::vector<std::string>>(dump.Require("texts")), Contains("Welcome to the \"storybook\""));
+    ASSERT_EQ(dump.Require("saved").AsMap().size(), 1U);
+    EXPECT_EQ(dump.Require("saved").Require("kept").AsString(), "a \"b\"\n");
+    const auto& tappables = dump.Require("tappable").AsList();
+    const auto play =
+        std::ranges::find(tappables, "Play", [](auto& a_one) { return a_one.Require("name").AsString(); });
+    ASSERT_NE(play, tappables.end());
+    EXPECT_EQ(play->Require("x").AsInt(), 205);
+    EXPECT_EQ(play->Require("y").AsInt(), 402);
+}
+
+TEST(AssetCheckTest, ReportsEachFaultWithItsFileAndLine) {
+    const TemporaryFolder overlay;
+    overlay.Write("scenes/Torn.yaml", "- name: a\n  Sprite: {sprite: no_such_art}");
+    overlay.Write("templates/Odd.yaml", "\n\nCamera: {depth: deep}");
+    overlay.Write("animators/lost.yaml", "states:\n  Idle:\n    Nobody.rot: 0 0, 1 1");
+    overlay.Write("templates/Lost.yaml", "Animator: {animator: lost}");
+    EXPECT_THAT(CheckAssets({overlay.Path()}),
+                testing::UnorderedElementsAre(HasSubstr("Torn.yaml:2:"), HasSubstr("Odd.yaml:3: expected a"),
+                                              HasSubstr("lost.yaml:3:")));
+
+    const TemporaryFolder stray;
+    stray.Write("tables/Stray.yaml", "list: []");
+    EXPECT_THAT(CheckAssets({stray.Path()}), testing::ElementsAre(HasSubstr("Stray.yaml:1: nothing names this table")));
+}
+
+}  // namespace
