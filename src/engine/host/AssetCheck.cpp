@@ -1,5 +1,6 @@
 #include "engine/host/AssetCheck.h"
 
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/core/Core.h"
 #include "engine/core/NameMentions.h"
 #include "engine/core/NodeBuilder.h"
@@ -35,6 +36,9 @@ void AssetCheck::Resolve(const std::string& a_kind, const std::string& a_name, S
 const std::set<std::string>& AssetCheck::Run() {
     Try([] { const CollisionMatrix matrix(Assets().Settings()); });
     CheckNodes();
+    Try([&] {
+        for (const std::string& name : Assets().Names("animators")) Try([&] { CheckAnimatorFile(name); });
+    });
     // Resolving a name can load a table that mentions more.
     for (std::size_t index = 0; index < NameMentions::All().size(); ++index) {
         const NameMentions::Mention mention = NameMentions::All()[index];

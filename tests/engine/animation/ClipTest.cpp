@@ -2,6 +2,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Easing.h"
 #include "engine/animation/Tween.h"
+#include "engine/host/AssetCheck.h"
 
 using namespace engine;
 using testing::AllOf;
@@ -145,6 +146,17 @@ TEST_F(ClipTest, FaultsNameTheirFileAndLine) {
             m_animator->OnCheck();
         });
         EXPECT_THAT(error, AllOf(HasSubstr("figure.yaml:3"), HasSubstr(message))) << line;
+    }
+}
+
+TEST_F(ClipTest, TheAssetCheckReachesUnusedClipsAndEveryUserOfOne) {
+    WriteAsset("animators/spare.yaml", "clips: {Turn: {.rot: 1 x}}");
+    WriteAsset("animators/figure.yaml", "states: {Idle: {}, Later: {.sprite: nowhere}}");
+    WriteAsset("templates/Doll.yaml",
+               "{Sprite: {}, Animator: {animator: figure}, ClipPlayer: {clip: {events: 0 Boo}}}");
+    const auto faults = AssetCheck().Run();
+    for (const char* place : {"spare.yaml:1", "figure.yaml:1", "Doll.yaml:1"}) {
+        EXPECT_THAT(faults, testing::Contains(HasSubstr(place)));
     }
 }
 
