@@ -107,7 +107,9 @@ void PointerRouter::Begin() {
 void PointerRouter::Follow() {
     if (glm::distance(Input::PointerPosition(), m_press.m_origin) > kTapSlack) m_press.m_hasLeftSlack = true;
 
-    if (m_press.m_hasLeftSlack && m_press.m_grabbed && !m_press.m_isDragging) {
+    // What was grabbed may have stopped taking drags since the press.
+    const bool canDrag = m_press.m_grabbed && NearestDragTaker(m_press.m_grabbed) == m_press.m_grabbed;
+    if (m_press.m_hasLeftSlack && canDrag && !m_press.m_isDragging) {
         m_press.m_isDragging = true;
         CancelClick();
         MoveOver(nullptr);

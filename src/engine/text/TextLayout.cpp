@@ -15,9 +15,15 @@ constexpr float kFitTolerance = 0.01f;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 // From the top of a line to its baseline, in font sizes: capitals and Han characters then sit in the middle.
 constexpr float kAscent = 0.88f;
+// The font's ellipsis floats at mid height, as East Asian text has it; in any other it is lowered to the baseline.
+constexpr float kEllipsisDrop = 0.3f;
 
 bool IsBlank(char32_t a_character) {
     return a_character <= U' ' || a_character == U'\u3000';
+}
+
+bool IsEastAsian(char32_t a_character) {
+    return a_character >= U'\u2E80';
 }
 
 bool IsHangul(char32_t a_character) {
@@ -30,9 +36,11 @@ void FindBreaks(const std::u32string& a_characters, std::vector<char>& a_breaks)
     if (a_characters.empty()) return;
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(a_characters.data()), a_characters.size(), nullptr,
                          a_breaks.data());
-    // Korean reads best broken at its spaces, though the general rules allow a break after any syllable.
     for (size_t i = 0; i + 1 < a_characters.size(); ++i) {
-        if (!IsBlank(a_characters[i]) && IsHangul(a_characters[i + 1])) a_breaks[i] = LINEBREAK_NOBREAK;
+        // Korean reads best broken at its spaces, though the general rules allow a break after any syllable.
+        const bool isInKoreanWord = !IsBlank(a_characters[i]) && IsHangul(a_characters[i + 1]);
+        const bool isInFrenchQuote = a_characters[i + 1] == U'»' || (i > 0 && a_characters[i - 1] == U'«');
+        if (isInKoreanWord || isInFrenchQuote) a_breaks[i] = LINEBREAK_NOBREAK;
     }
 }
 
@@ -100,12 +108,14 @@ TextLayout::Line TextLayout::TakeLine(int a_begin, float a_maxWidth, bool& a_spl
 
 void TextLayout::PlaceLetters(const TextFormat& a_format) {
     const float slackOnLeft = static_cast<int>(a_format.m_align) * 0.5f;
+    const float ellipsisDrop = std::ranges::any_of(m_characters, IsEastAsian) ? 0 : kEllipsisDrop * m_fontSize;
     m_letters.clear();
     glm::vec2 pen(0, -kAscent * m_fontSize);
     for (const Line& line : m_lines) {
         pen.x = (m_size.x - line.m_width * m_fontSize) * slackOnLeft + a_format.m_letterSpacing * m_fontSize / 2;
         for (int i = line.m_begin; i < line.m_end; ++i) {
-            if (!IsBlank(m_characters[i])) m_letters.push_back({m_characters[i], i, pen});
+            const glm::vec2 drop(0, m_characters[i] == U'…' ? ellipsisDrop : 0);
+            if (!IsBlank(m_characters[i])) m_letters.push_back({m_characters[i], i, pen - drop});
             pen.x += m_advances[i] * m_fontSize;
         }
         pen.y -= a_format.m_lineHeight * m_fontSize;

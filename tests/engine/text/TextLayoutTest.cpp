@@ -38,6 +38,7 @@ TEST(TextLayoutTest, BreaksLinesByEachScriptsRules) {
         {"あいうえ。お", "あいう|え。お"},
         {"가나 다라마", "가나|다라마"},
         {"abcd efg !", "abcd|efg!"},
+        {"abcd « e »", "abcd|«e»"},
         {"WWWWWW", "WWWW|WW"},
         {"", ""},
     };
