@@ -57,7 +57,8 @@ TEST_F(LabelTest, AnAtlasThatFillsUpInMidFrameSpoilsNothing) {
 }
 
 TEST_F(LabelTest, ItIsPlacedByItsAlignmentAndReportsShrinking) {
-    Label* boxed = Build("{name: L, Label: {text: ■■, size: [400, 200], align: Right, verticalAlign: Top}}")->Get<Label>();
+    Label* boxed =
+        Build("{name: L, Label: {text: ■■, size: [400, 200], align: Right, verticalAlign: Top}}")->Get<Label>();
     EXPECT_EQ(boxed->TextRect().Max(), Vec2(200, 100));
     Label* free = Build("{name: L, Label: {text: ■■, align: Left}}")->Get<Label>();
     EXPECT_EQ(free->TextRect().m_min, Vec2(0, -16));

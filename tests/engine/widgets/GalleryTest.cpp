@@ -14,7 +14,8 @@ TEST_F(GalleryTest, EverythingDrawsTogetherAndMoves) {
     RunFrames(2);
     const Image first = Screen::Capture();
     const auto showsSpanish = [] {
-        return std::ranges::any_of(ScreenSurvey::Texts(), [](const auto& a_text) { return a_text.m_text.starts_with("¡"); });
+        return std::ranges::any_of(ScreenSurvey::Texts(),
+                                   [](const auto& a_text) { return a_text.m_text.starts_with("¡"); });
     };
     EXPECT_FALSE(showsSpanish());
 
