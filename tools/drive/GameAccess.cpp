@@ -1,8 +1,10 @@
 #include "drive/GameAccess.h"
 
+#include "app/Installation.h"
 #include "drive/Driver.h"
 #include "engine/core/World.h"
 #include "engine/host/AssetCheck.h"
+#include "framework/check/GameAssetCheck.h"
 
 using namespace engine;
 
@@ -14,4 +16,7 @@ void GameAccess::RunCommand(const std::string&) {
     throw DriveError("the game has no commands yet");
 }
 
-void GameAccess::CheckAssets(AssetCheck&) {}
+void GameAccess::CheckAssets(AssetCheck& a_check) {
+    CheckGameAssets(a_check);
+    CheckSourceNames(a_check, Installation::SourceFolder() + "/src");
+}
