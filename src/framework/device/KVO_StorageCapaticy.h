@@ -10,7 +10,7 @@ class KVO_StorageCapaticy {
 public:
     static constexpr int SAFETY_PHOTO_SAVE = 4 * 1024 * 1024;
 
-    static std::int64_t GetCapacity() { return engine::FreeBytes(engine::Folders::Instance().cache); }
+    static std::int64_t GetCapacity() { return engine::FreeBytes(engine::Folders::Instance().m_cache); }
     static bool IsEnoughSavePhoto(std::int64_t a_size) { return GetCapacity() - SAFETY_PHOTO_SAVE >= a_size; }
     static bool IsEnoughDownloadBundle(std::int64_t a_size) { return GetCapacity() >= a_size; }
 
