@@ -5,15 +5,27 @@
 #include "engine/core/World.h"
 #include "engine/host/AssetCheck.h"
 #include "framework/check/GameAssetCheck.h"
+#include "framework/commands/KVO_GlobalCommand.h"
+#include "framework/root/KVO_System.h"
+#include "framework/scene/KVO_Scene.h"
+#include "framework/scene/KVO_SceneManager.h"
 
 using namespace engine;
 
 bool GameAccess::IsSceneSetUp(const std::string& a_name) {
-    return TheWorld().ActiveSceneName() == a_name && !TheWorld().IsLoading();
+    if (TheWorld().ActiveSceneName() != a_name || TheWorld().IsLoading()) return false;
+    const KVO_Scene* scene = KVO_System::Exists() ? KVO_System::SceneManager()->GetCurrentScene() : nullptr;
+    if (!scene) return true;  // A bare fixture scene has no set-up to wait for.
+    // A scene that is being reloaded does not count. The logo is on its way out from the moment it is set up.
+    const bool isLeaving = KVO_System::SceneManager()->IsBusy() && a_name != EnumName(Scene::Logo);
+    return scene->IsSetup() && !isLeaving;
 }
 
-void GameAccess::RunCommand(const std::string&) {
-    throw DriveError("the game has no commands yet");
+void GameAccess::RunCommand(const std::string& a_text) {
+    if (!KVO_System::Exists() || !KVO_System::Instance()->IsReady()) {
+        throw DriveError("the game has not started up yet: wait for a scene first");
+    }
+    if (!KVO_System::GlobalCommand()->Exec(a_text)) throw DriveError(fmt::format("'{}' is no command", a_text));
 }
 
 void GameAccess::CheckAssets(AssetCheck& a_check) {

@@ -1,5 +1,12 @@
 #include "app/ComponentTypes.h"
 
+#include "ui/windows/KVO_UICharaChangePopup.h"
+#include "ui/missions/KVO_UIDailyMissionListItem.h"
+#include "ui/missions/KVO_UIMissionProgress.h"
+#include "ui/results/KVO_UIResultPopupWindow.h"
+#include "ui/results/KVO_UIResultPopupChocoChip.h"
+#include "ui/results/KVO_UIGetExpPopupWindow.h"
+#include "ui/results/KVO_UINextRank.h"
 #include "ui/controls/KVO_ResetScrollView.h"
 #include "ui/controls/KVO_UIButton.h"
 #include "ui/controls/KVO_UIControl.h"
@@ -56,4 +63,5 @@ void RegisterUiTypes() {
                        KVO_UIStaminaWindow>();
     RegisterComponents<GOZ_UIMessageWindow, KVO_UIBalloon>();
     RegisterComponents<KVO_UICommon, KVO_UICommonFooter, KVO_UICommonManager, KVO_UIHeader, KVO_UISpawnObject>();
+    RegisterComponents<KVO_UICharaChangePopup, KVO_UIDailyMissionListItem, KVO_UIMissionProgress, KVO_UIResultPopupWindow, KVO_UIResultPopupChocoChip, KVO_UIGetExpPopupWindow, KVO_UINextRank>();
 }

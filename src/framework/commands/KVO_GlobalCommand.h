@@ -135,11 +135,10 @@ private:
     static const std::map<std::string_view, Command> s_commandDict;
 
     /// Starts a task that ends when the current scene is left.
-    engine::TaskHandle StartSceneTask(engine::Task a_task);
+    void StartSceneTask(engine::Task a_task);
     void ClearSuccess();
-    engine::Task CoLaunch(Scene a_scene, const KVO_List_StageParam* a_stage, int a_stamina);
+    engine::Task CoLaunch(Scene a_scene, const KVO_List_StageParam* a_stage);
     bool IsCurrentCharaExpired() const { return IsCurrentCharaTimeLimit() && !IsCharaChangeValidPreriod(); }
-    engine::Task CoOfferRenewal();
     engine::Task CoRenewChara();
     void _FailureLoadRewardAdStage() { m_isFailureAd = true; }
     engine::Task CoAskDailyMissionChange(int a_index);

@@ -1,3 +1,3 @@
 #include "drive/bench/Bench.h"
 
-void BenchFramework(Bench&) {}
+void BenchFramework(Bench& a_bench) { a_bench.MeasureScene("Title", Bench::kMenuLayers); }

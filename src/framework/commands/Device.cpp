@@ -1,0 +1,78 @@
+// The commands that talk to the device: pictures, links, resolution, frame rate and speed.
+
+#include <fmt/chrono.h>
+
+#include "engine/core/Core.h"
+#include "engine/graphics/Screen.h"
+#include "engine/services/Desktop.h"
+#include "engine/services/Folders.h"
+#include "framework/commands/KVO_GlobalCommand.h"
+#include "framework/device/KVO_StorageCapaticy.h"
+#include "framework/localization/KVO_Localize.h"
+#include "framework/root/KVO_System.h"
+#include "framework/tables/KVO_Parameter.h"
+#include "framework/util/KVO_DateTime.h"
+#include "framework/util/ParseNumber.h"
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path ShareImagePath() {
+    return Folders::Instance().m_cache / KVO_GlobalCommand::SHARE_DIRECTORY_NAME / KVO_GlobalCommand::SHARE_FILE_NAME;
+}
+
+}  // namespace
+
+Task KVO_GlobalCommand::CoShareImageCapture() {
+    co_await EndOfFrame();
+    WriteShareTexture(Screen::Capture().EncodePng());
+}
+
+bool KVO_GlobalCommand::WriteShareTexture(std::span<const std::uint8_t> a_pngBytes) {
+    return KVO_StorageCapaticy::IsEnoughSavePhoto(static_cast<int>(a_pngBytes.size())) && ReplaceFile(ShareImagePath(), a_pngBytes);
+}
+
+void KVO_GlobalCommand::Share() {
+    Desktop::Instance().Share("", KVO_System::Localize()->GetText("TXT_UI_HASH_TAG"), ShareImagePath());
+}
+
+Task KVO_GlobalCommand::CoScreenShot() {
+    co_await EndOfFrame();
+    const std::string name = fmt::format("{:%Y%m%d%H%M%S}.png", KVO_DateTime::ToLocal(KVO_DateTime::Now()));
+    const std::filesystem::path file = Folders::Instance().m_pictures / name;
+    if (ReplaceFile(file, Screen::Capture().EncodePng())) Log::Info("Screenshot: {}", file.string());
+}
+
+void KVO_GlobalCommand::SetResolutionRate(float a_rate) {
+    const KVO_System* root = KVO_System::Instance();
+    if (!std::isfinite(a_rate) || root->DefaultScreenWidth() == 0) return;
+    const float width = Lerp(0.0f, static_cast<float>(root->DefaultScreenWidth()), a_rate);
+    // Multiplying first keeps the full rate from coming out one row short.
+    const float height = static_cast<float>(root->DefaultScreenHeight()) * width / static_cast<float>(root->DefaultScreenWidth());
+    if (width >= 1 && height >= 1) Screen::SetResolution(static_cast<int>(width), static_cast<int>(height));
+}
+
+void KVO_GlobalCommand::SetFrameRateIndex(int a_index) {
+    const std::vector<int>& rates = KVO_System::Parameter()->SystemParam().frameRate;
+    if (a_index >= 0 && a_index < std::ssize(rates)) Clock::SetTargetFrameRate(rates[a_index]);
+}
+
+void KVO_GlobalCommand::ExecShare(const Tokens&) { Share(); }
+
+void KVO_GlobalCommand::ExecScreenShot(const Tokens&) { StartTask(CoScreenShot()); }
+
+void KVO_GlobalCommand::ExecOpenURL(const Tokens& a_tokens) { Desktop::Instance().OpenLink(a_tokens[1]); }
+
+void KVO_GlobalCommand::ExecResolution(const Tokens& a_tokens) {
+    if (const auto rate = ParseNumber<float>(a_tokens[1])) SetResolutionRate(*rate);
+}
+
+void KVO_GlobalCommand::ExecFrameRate(const Tokens& a_tokens) {
+    if (const auto index = ParseNumber<int>(a_tokens[1])) SetFrameRateIndex(*index);
+}
+
+void KVO_GlobalCommand::ExecSlomo(const Tokens& a_tokens) {
+    const auto scale = ParseNumber<float>(a_tokens[1]);
+    if (scale && *scale >= 0) Clock::SetTimeScale(*scale);
+}
