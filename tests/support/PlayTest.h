@@ -30,7 +30,8 @@ protected:
     void Show(const std::string& a_scene) {
         m_game.WaitUntil([] { return !KVO_System::SceneManager()->IsBusy(); }, "the last scene change");
         m_game.Command("GotoScene " + a_scene);
-        m_game.WaitUntil([] { return !KVO_System::SceneManager()->IsBusy() && KVO_System::Fade()->MaskColor().a == 0; }, "the scene " + a_scene);
+        m_game.WaitUntil([] { return !KVO_System::SceneManager()->IsBusy() && KVO_System::Fade()->MaskColor().a == 0; },
+                         "the scene " + a_scene);
     }
 
     /// An int entry or a flag (0 or 1) as the game holds it now.

@@ -1,12 +1,5 @@
 #include "app/ComponentTypes.h"
 
-#include "ui/windows/KVO_UICharaChangePopup.h"
-#include "ui/missions/KVO_UIDailyMissionListItem.h"
-#include "ui/missions/KVO_UIMissionProgress.h"
-#include "ui/results/KVO_UIResultPopupWindow.h"
-#include "ui/results/KVO_UIResultPopupChocoChip.h"
-#include "ui/results/KVO_UIGetExpPopupWindow.h"
-#include "ui/results/KVO_UINextRank.h"
 #include "ui/controls/KVO_ResetScrollView.h"
 #include "ui/controls/KVO_UIButton.h"
 #include "ui/controls/KVO_UIControl.h"
@@ -28,11 +21,17 @@
 #include "ui/displays/KVO_UITimeLabel.h"
 #include "ui/displays/KVO_UIUserDataLabel.h"
 #include "ui/displays/KVO_UIWinStar.h"
+#include "ui/missions/KVO_UIDailyMissionListItem.h"
+#include "ui/missions/KVO_UIMissionProgress.h"
 #include "ui/notices/KVO_UIIssue.h"
 #include "ui/notices/KVO_UIMessageWindow.h"
 #include "ui/notices/KVO_UIShortInfoWindow.h"
 #include "ui/notices/KVO_UISimpleInfoWindow.h"
 #include "ui/notices/KVO_UIStaminaWindow.h"
+#include "ui/results/KVO_UIGetExpPopupWindow.h"
+#include "ui/results/KVO_UINextRank.h"
+#include "ui/results/KVO_UIResultPopupChocoChip.h"
+#include "ui/results/KVO_UIResultPopupWindow.h"
 #include "ui/shared/KVO_UICommon.h"
 #include "ui/shared/KVO_UICommonFooter.h"
 #include "ui/shared/KVO_UICommonManager.h"
@@ -41,6 +40,7 @@
 #include "ui/talk/GOZ_UIMessageWindow.h"
 #include "ui/talk/KVO_UIBalloon.h"
 #include "ui/windows/InputBlock.h"
+#include "ui/windows/KVO_UICharaChangePopup.h"
 #include "ui/windows/KVO_UIComboBoxWindow.h"
 #include "ui/windows/KVO_UICommonAgreePopupWindow.h"
 #include "ui/windows/KVO_UICommonGameMenuPopupWindow.h"
@@ -63,5 +63,6 @@ void RegisterUiTypes() {
                        KVO_UIStaminaWindow>();
     RegisterComponents<GOZ_UIMessageWindow, KVO_UIBalloon>();
     RegisterComponents<KVO_UICommon, KVO_UICommonFooter, KVO_UICommonManager, KVO_UIHeader, KVO_UISpawnObject>();
-    RegisterComponents<KVO_UICharaChangePopup, KVO_UIDailyMissionListItem, KVO_UIMissionProgress, KVO_UIResultPopupWindow, KVO_UIResultPopupChocoChip, KVO_UIGetExpPopupWindow, KVO_UINextRank>();
+    RegisterComponents<KVO_UICharaChangePopup, KVO_UIDailyMissionListItem, KVO_UIMissionProgress,
+                       KVO_UIResultPopupWindow, KVO_UIResultPopupChocoChip, KVO_UIGetExpPopupWindow, KVO_UINextRank>();
 }

@@ -20,7 +20,9 @@ namespace {
 constexpr int kTimeLimited = 2;
 constexpr float kFadeInSeconds = 0.25f;
 
-KVO_List_UserDataInt& CharaIndex() { return *KVO_System::UserData()->GetInt("PRM_INT_CHARA_INDEX"); }
+KVO_List_UserDataInt& CharaIndex() {
+    return *KVO_System::UserData()->GetInt("PRM_INT_CHARA_INDEX");
+}
 
 bool IsTimeLimited(int a_charaIndex) {
     const auto& rows = KVO_System::Parameter()->Chara();
@@ -36,9 +38,13 @@ std::int64_t RewardSecondsLeft() {
 
 }  // namespace
 
-bool KVO_GlobalCommand::IsCurrentCharaTimeLimit() const { return IsTimeLimited(CharaIndex().GetValue()); }
+bool KVO_GlobalCommand::IsCurrentCharaTimeLimit() const {
+    return IsTimeLimited(CharaIndex().GetValue());
+}
 
-bool KVO_GlobalCommand::IsCharaChangeValidPreriod() const { return RewardSecondsLeft() > 0; }
+bool KVO_GlobalCommand::IsCharaChangeValidPreriod() const {
+    return RewardSecondsLeft() > 0;
+}
 
 std::string KVO_GlobalCommand::GetCurrentCharaValidTimeStr(int a_charaIndex) const {
     if (!IsTimeLimited(a_charaIndex)) return {};

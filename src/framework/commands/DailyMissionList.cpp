@@ -26,7 +26,9 @@ constexpr int kRewardScenarioGroups = 3;
 
 enum LabelIndex { kNumberLabel, kNameLabel, kProgressLabel, kRewardLabel };
 
-KVO_UIComboBoxWindow& List() { return *KVO_System::UICommon()->DailyMissionPopup(); }
+KVO_UIComboBoxWindow& List() {
+    return *KVO_System::UICommon()->DailyMissionPopup();
+}
 
 void FillItem(KVO_UIButton& a_item, int a_slot, bool a_isAtHome) {
     const KVO_UserDataManager* saved = KVO_System::UserData();
@@ -34,7 +36,9 @@ void FillItem(KVO_UIButton& a_item, int a_slot, bool a_isAtHome) {
     const int progress = saved->GetDailyMissionProgress(a_slot);
     std::string progressText;
     if (mission) {
-        progressText = KVO_System::Localize()->GetText("TXT_UI_DAILY_MISSION_ACHIEVE", {{"[NUM]", std::to_string(progress)}, {"[MAX]", std::to_string(mission->m_count)}});
+        progressText = KVO_System::Localize()->GetText(
+            "TXT_UI_DAILY_MISSION_ACHIEVE",
+            {{"[NUM]", std::to_string(progress)}, {"[MAX]", std::to_string(mission->m_count)}});
     }
     a_item.GetTextLabelIndex(kNumberLabel)->SetText(std::to_string(a_slot + 1));
     a_item.GetTextLabelIndex(kNameLabel)->SetText(saved->GetDailyMissionName(a_slot));
@@ -78,7 +82,8 @@ Task KVO_GlobalCommand::CoAskDailyMissionChange(int a_index) {
     co_await List().CoWaitClosed();
     KVO_UserDataManager* saved = KVO_System::UserData();
     Question change = Question::FromStem("TXT_UI_DAILY_MISSION_CHANGE");
-    change.m_message = KVO_System::Localize()->GetText(change.m_message, {{"[NUM]", std::to_string(a_index + 1)}, {"[TITLE]", saved->GetDailyMissionName(a_index)}});
+    change.m_message = KVO_System::Localize()->GetText(
+        change.m_message, {{"[NUM]", std::to_string(a_index + 1)}, {"[TITLE]", saved->GetDailyMissionName(a_index)}});
     co_await change.CoAlert();
     if (change.m_isYes) saved->ChangeDailyMission(a_index);
     StartSceneTask(CoOpenDailyMission());

@@ -30,7 +30,8 @@ Task KVO_GlobalCommand::CoShareImageCapture() {
 }
 
 bool KVO_GlobalCommand::WriteShareTexture(std::span<const std::uint8_t> a_pngBytes) {
-    return KVO_StorageCapaticy::IsEnoughSavePhoto(static_cast<int>(a_pngBytes.size())) && ReplaceFile(ShareImagePath(), a_pngBytes);
+    return KVO_StorageCapaticy::IsEnoughSavePhoto(static_cast<int>(a_pngBytes.size())) &&
+           ReplaceFile(ShareImagePath(), a_pngBytes);
 }
 
 void KVO_GlobalCommand::Share() {
@@ -49,7 +50,8 @@ void KVO_GlobalCommand::SetResolutionRate(float a_rate) {
     if (!std::isfinite(a_rate) || root->DefaultScreenWidth() == 0) return;
     const float width = Lerp(0.0f, static_cast<float>(root->DefaultScreenWidth()), a_rate);
     // Multiplying first keeps the full rate from coming out one row short.
-    const float height = static_cast<float>(root->DefaultScreenHeight()) * width / static_cast<float>(root->DefaultScreenWidth());
+    const float height =
+        static_cast<float>(root->DefaultScreenHeight()) * width / static_cast<float>(root->DefaultScreenWidth());
     if (width >= 1 && height >= 1) Screen::SetResolution(static_cast<int>(width), static_cast<int>(height));
 }
 
@@ -58,11 +60,17 @@ void KVO_GlobalCommand::SetFrameRateIndex(int a_index) {
     if (a_index >= 0 && a_index < std::ssize(rates)) Clock::SetTargetFrameRate(rates[a_index]);
 }
 
-void KVO_GlobalCommand::ExecShare(const Tokens&) { Share(); }
+void KVO_GlobalCommand::ExecShare(const Tokens&) {
+    Share();
+}
 
-void KVO_GlobalCommand::ExecScreenShot(const Tokens&) { StartTask(CoScreenShot()); }
+void KVO_GlobalCommand::ExecScreenShot(const Tokens&) {
+    StartTask(CoScreenShot());
+}
 
-void KVO_GlobalCommand::ExecOpenURL(const Tokens& a_tokens) { Desktop::Instance().OpenLink(a_tokens[1]); }
+void KVO_GlobalCommand::ExecOpenURL(const Tokens& a_tokens) {
+    Desktop::Instance().OpenLink(a_tokens[1]);
+}
 
 void KVO_GlobalCommand::ExecResolution(const Tokens& a_tokens) {
     if (const auto rate = ParseNumber<float>(a_tokens[1])) SetResolutionRate(*rate);

@@ -29,9 +29,13 @@ constexpr float kBannerHoldSeconds = 1.5f;
 constexpr float kResultMusicDelay = 1;
 constexpr int kRainbowStars = 3;
 
-const KVO_List_StageParam* CurrentStage() { return KVO_System::LocalData()->CurrentStageParam(); }
+const KVO_List_StageParam* CurrentStage() {
+    return KVO_System::LocalData()->CurrentStageParam();
+}
 
-bool IsEndingRun() { return CurrentStage() && CurrentStage()->m_isEnding == 1 && RZT_VelkorSystem::Instance(); }
+bool IsEndingRun() {
+    return CurrentStage() && CurrentStage()->m_isEnding == 1 && RZT_VelkorSystem::Instance();
+}
 
 /// Lets the ending stage's clock run out, and then brings the colour back.
 Task CoPlayEnding() {
@@ -72,7 +76,8 @@ void BookRun(RZT_VelkorSystem& a_hub, int a_stageNum) {
 }
 
 bool IsReviewDue() {
-    return CurrentStage() && CurrentStage()->m_isReview == 1 && KVO_System::UserData()->GetIntValue("PRM_FLAG_IS_REVIEW_POPUP") == 0;
+    return CurrentStage() && CurrentStage()->m_isReview == 1 &&
+           KVO_System::UserData()->GetIntValue("PRM_FLAG_IS_REVIEW_POPUP") == 0;
 }
 
 /// The header is the only way on from here, so a game always gets its restart button, and a lost one the way home.
@@ -82,7 +87,8 @@ void OfferWayOn(bool a_isSuccess) {
     header->UINextStageButton()->SetActive(a_isSuccess);
     header->UIGiveupButton()->SetActive(!a_isSuccess);
     header->UIGameMenuButton()->SetActive(false);
-    if (dynamic_cast<KVO_GameScene*>(KVO_System::SceneManager()->GetCurrentScene())) header->UIRestartButton()->SetActive(true);
+    if (dynamic_cast<KVO_GameScene*>(KVO_System::SceneManager()->GetCurrentScene()))
+        header->UIRestartButton()->SetActive(true);
     header->Open();
 }
 
@@ -108,7 +114,8 @@ Task KVO_GlobalCommand::CoSuccessGame(bool a_isWatchAd) {
     sound->StopSE("SE_TIMER");
     BookClear(a_isWatchAd);
     KVO_System::UICommon()->CollisionBlock()->SetActive(false);
-    if (RZT_VelkorSystem::Instance() && CurrentStage()) BookRun(*RZT_VelkorSystem::Instance(), CurrentStage()->m_stagenum);
+    if (RZT_VelkorSystem::Instance() && CurrentStage())
+        BookRun(*RZT_VelkorSystem::Instance(), CurrentStage()->m_stagenum);
 
     co_await KVO_System::UICommon()->Issue()->CoOpen(KVO_UIIssue::Type::Success);
     if (IsReviewDue()) co_await CoReview();
@@ -127,7 +134,9 @@ void KVO_GlobalCommand::ClearSuccess() {
     CancelCalls("SetSuccessPose");
 }
 
-void KVO_GlobalCommand::FailureGame() { StartSceneTask(CoFailureGame()); }
+void KVO_GlobalCommand::FailureGame() {
+    StartSceneTask(CoFailureGame());
+}
 
 Task KVO_GlobalCommand::CoFailureGame() {
     KVO_System::LocalData()->AddADCounter(KVO_System::Parameter()->SystemParam().addMissAdGameCount);
@@ -168,7 +177,9 @@ Task KVO_GlobalCommand::CoWinningCondition(std::string a_message) {
     co_await condition.CoAsk();
 }
 
-void KVO_GlobalCommand::CheatClearGame() { StartSceneTask(CoCheatClear()); }
+void KVO_GlobalCommand::CheatClearGame() {
+    StartSceneTask(CoCheatClear());
+}
 
 Task KVO_GlobalCommand::CoCheatClear() {
     Node* block = KVO_System::UICommon()->CollisionBlock();

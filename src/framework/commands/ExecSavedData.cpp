@@ -17,7 +17,9 @@ constexpr const char* kSilhouetteRed = "PRM_FLT_SILHOUETTE_RED";
 constexpr const char* kSilhouetteGreen = "PRM_FLT_SILHOUETTE_GREEN";
 constexpr const char* kSilhouetteBlue = "PRM_FLT_SILHOUETTE_BLUE";
 
-KVO_UserDataManager& Saved() { return *KVO_System::UserData(); }
+KVO_UserDataManager& Saved() {
+    return *KVO_System::UserData();
+}
 
 std::optional<bool> ParseBool(std::string a_word) {
     std::ranges::transform(a_word, a_word.begin(), [](unsigned char a_char) { return std::tolower(a_char); });
@@ -40,28 +42,47 @@ void ShowSilhouette(bool a_isOn) {
     KVO_Chara* heroine = KVO_System::CharaManager()->GetChara();
     if (!heroine) return;
     const auto channel = [](const char* a_key) { return Saved().GetFloat(a_key)->GetValue(); };
-    heroine->SetSilhouetteMode(a_isOn, {channel(kSilhouetteRed), channel(kSilhouetteGreen), channel(kSilhouetteBlue), 1});
+    heroine->SetSilhouetteMode(a_isOn,
+                               {channel(kSilhouetteRed), channel(kSilhouetteGreen), channel(kSilhouetteBlue), 1});
 }
 
 }  // namespace
 
-void KVO_GlobalCommand::ExecSave(const Tokens&) { Saved().Save(true); }
+void KVO_GlobalCommand::ExecSave(const Tokens&) {
+    Saved().Save(true);
+}
 
-void KVO_GlobalCommand::ExecLanguage(const Tokens& a_tokens) { KVO_System::Localize()->SetLanguage(a_tokens[1]); }
+void KVO_GlobalCommand::ExecLanguage(const Tokens& a_tokens) {
+    KVO_System::Localize()->SetLanguage(a_tokens[1]);
+}
 
-void KVO_GlobalCommand::ExecSetParamInt(const Tokens& a_tokens) { Store(Saved().GetInt(a_tokens[1]), ParseNumber<int>(a_tokens[2])); }
+void KVO_GlobalCommand::ExecSetParamInt(const Tokens& a_tokens) {
+    Store(Saved().GetInt(a_tokens[1]), ParseNumber<int>(a_tokens[2]));
+}
 
-void KVO_GlobalCommand::ExecMaxParamInt(const Tokens& a_tokens) { StoreMaximum(Saved().GetInt(a_tokens[1])); }
+void KVO_GlobalCommand::ExecMaxParamInt(const Tokens& a_tokens) {
+    StoreMaximum(Saved().GetInt(a_tokens[1]));
+}
 
-void KVO_GlobalCommand::ExecSetParamFloat(const Tokens& a_tokens) { Store(Saved().GetFloat(a_tokens[1]), ParseNumber<float>(a_tokens[2])); }
+void KVO_GlobalCommand::ExecSetParamFloat(const Tokens& a_tokens) {
+    Store(Saved().GetFloat(a_tokens[1]), ParseNumber<float>(a_tokens[2]));
+}
 
-void KVO_GlobalCommand::ExecMaxParamFloat(const Tokens& a_tokens) { StoreMaximum(Saved().GetFloat(a_tokens[1])); }
+void KVO_GlobalCommand::ExecMaxParamFloat(const Tokens& a_tokens) {
+    StoreMaximum(Saved().GetFloat(a_tokens[1]));
+}
 
-void KVO_GlobalCommand::ExecSetParamString(const Tokens& a_tokens) { Store(Saved().GetString(a_tokens[1]), std::optional(a_tokens[2])); }
+void KVO_GlobalCommand::ExecSetParamString(const Tokens& a_tokens) {
+    Store(Saved().GetString(a_tokens[1]), std::optional(a_tokens[2]));
+}
 
-void KVO_GlobalCommand::ExecSetParamFlag(const Tokens& a_tokens) { Store(Saved().GetFlag(a_tokens[1]), ParseBool(a_tokens[2])); }
+void KVO_GlobalCommand::ExecSetParamFlag(const Tokens& a_tokens) {
+    Store(Saved().GetFlag(a_tokens[1]), ParseBool(a_tokens[2]));
+}
 
-void KVO_GlobalCommand::ExecSetParamDate(const Tokens& a_tokens) { Store(Saved().GetDate(a_tokens[1]), ParseNumber<std::int64_t>(a_tokens[2])); }
+void KVO_GlobalCommand::ExecSetParamDate(const Tokens& a_tokens) {
+    Store(Saved().GetDate(a_tokens[1]), ParseNumber<std::int64_t>(a_tokens[2]));
+}
 
 void KVO_GlobalCommand::ExecSetParamInventory(const Tokens& a_tokens) {
     KVO_List_UserDataInventory* item = Saved().GetInventory(a_tokens[1]);
@@ -74,11 +95,17 @@ void KVO_GlobalCommand::ExecMaxParamInventory(const Tokens& a_tokens) {
     if (item && ParseNumber<int>(a_tokens[2])) item->SetCount(item->GetMaxCount());
 }
 
-void KVO_GlobalCommand::ExecFullInventory(const Tokens&) { Saved().FullInventory(); }
+void KVO_GlobalCommand::ExecFullInventory(const Tokens&) {
+    Saved().FullInventory();
+}
 
-void KVO_GlobalCommand::ExecCheckFlagCondition(const Tokens&) { CheckFlagCondition(); }
+void KVO_GlobalCommand::ExecCheckFlagCondition(const Tokens&) {
+    CheckFlagCondition();
+}
 
-void KVO_GlobalCommand::ExecReleaseFlagCondition(const Tokens&) { ReleaseFlagCondition(); }
+void KVO_GlobalCommand::ExecReleaseFlagCondition(const Tokens&) {
+    ReleaseFlagCondition();
+}
 
 // Stamina is never spent, so there is none to take or give back.
 void KVO_GlobalCommand::ExecMaxStamina(const Tokens&) {}
@@ -97,7 +124,9 @@ void KVO_GlobalCommand::ExecAutoSave(const Tokens& a_tokens) {
     if (number) Store(Saved().GetFlag("PRM_FLAG_IS_AUTOSAVE"), std::optional(*number == 1));
 }
 
-void KVO_GlobalCommand::ExecSilhouette(const Tokens& a_tokens) { ShowSilhouette(ParseNumber<int>(a_tokens[1]).value_or(0) != 0); }
+void KVO_GlobalCommand::ExecSilhouette(const Tokens& a_tokens) {
+    ShowSilhouette(ParseNumber<int>(a_tokens[1]).value_or(0) != 0);
+}
 
 void KVO_GlobalCommand::ExecSilhouetteColor(const Tokens& a_tokens) {
     const auto red = ParseNumber<float>(a_tokens[1]);

@@ -29,7 +29,8 @@ bool CompareNumbers(int a_left, int a_right, KVO_Define_FlagCondition a_inequali
 
 }  // namespace
 
-bool KVO_GlobalCommand::IsFlagCondition(const std::string& a_value1, const std::string& a_value2, KVO_Define_FlagCondition a_inquality) const {
+bool KVO_GlobalCommand::IsFlagCondition(const std::string& a_value1, const std::string& a_value2,
+                                        KVO_Define_FlagCondition a_inquality) const {
     if (a_value1.starts_with("PRM_INV")) return CompareItem(a_value1, a_value2, a_inquality);
     const KVO_UserDataManager* saved = KVO_System::UserData();
     return CompareNumbers(saved->GetIntValue(a_value1), saved->GetIntValue(a_value2), a_inquality);
@@ -37,7 +38,8 @@ bool KVO_GlobalCommand::IsFlagCondition(const std::string& a_value1, const std::
 
 std::vector<const KVO_List_FlagConditionParam*> KVO_GlobalCommand::CheckFlagCondition() {
     const auto holds = [this](const KVO_List_FlagConditionParam& a_row) {
-        return IsFlagCondition(a_row.m_comparativeValue1, a_row.m_comparativeValue2, static_cast<KVO_Define_FlagCondition>(a_row.m_inequality));
+        return IsFlagCondition(a_row.m_comparativeValue1, a_row.m_comparativeValue2,
+                               static_cast<KVO_Define_FlagCondition>(a_row.m_inequality));
     };
     KVO_UserDataManager* saved = KVO_System::UserData();
     std::vector<const KVO_List_FlagConditionParam*> changed;

@@ -86,7 +86,9 @@ KVO_GlobalCommand::Tokens KVO_GlobalCommand::Split(std::string_view a_command) {
     return tokens;
 }
 
-bool KVO_GlobalCommand::IsCommand(std::string_view a_name) { return s_commandDict.contains(a_name); }
+bool KVO_GlobalCommand::IsCommand(std::string_view a_name) {
+    return s_commandDict.contains(a_name);
+}
 
 int KVO_GlobalCommand::GetGlobalParamInt(std::string_view a_paramName) const {
     return a_paramName == "Language" ? static_cast<int>(KVO_System::Localize()->CurrentLanguage()) : 0;

@@ -24,7 +24,8 @@ int BestScore(const KVO_List_StageParam& a_stage) {
 
 std::vector<std::string> Texts(const KVO_List_StageParam& a_stage) {
     const KVO_Localize* texts = KVO_System::Localize();
-    const std::string stamina = texts->GetText("TXT_UI_STAMINA_CONSUMPTION", {{"[NUM]", std::to_string(a_stage.m_stamina)}});
+    const std::string stamina =
+        texts->GetText("TXT_UI_STAMINA_CONSUMPTION", {{"[NUM]", std::to_string(a_stage.m_stamina)}});
     return {
         texts->GetText(fmt::format("{}_{}", a_stage.m_difficultyKey, a_stage.m_stagenum)),
         a_stage.m_stamina == 0 ? "" : stamina,
@@ -47,7 +48,8 @@ void FillItem(KVO_UIStageSelectWindow& a_window, const KVO_List_StageParam& a_st
 }  // namespace
 
 int Count(std::string_view a_gameType) {
-    return static_cast<int>(std::ranges::count(KVO_System::Parameter()->Stage(), a_gameType, &KVO_List_StageParam::m_gametype));
+    return static_cast<int>(
+        std::ranges::count(KVO_System::Parameter()->Stage(), a_gameType, &KVO_List_StageParam::m_gametype));
 }
 
 const KVO_List_StageParam* Find(std::string_view a_gameType, int a_index) {

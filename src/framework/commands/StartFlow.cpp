@@ -27,9 +27,13 @@ constexpr Color kNormalColor{0.5f, 0.5f, 1, 1};
 constexpr Color kHardColor{1, 0.5f, 0.5f, 1};
 constexpr Color kTutorialColor{0.5f, 1, 0.5f, 1};
 
-KVO_UIStageSelectWindow& Window() { return *KVO_System::UICommon()->DifficultySelect(); }
+KVO_UIStageSelectWindow& Window() {
+    return *KVO_System::UICommon()->DifficultySelect();
+}
 
-void BlockInput(bool a_isBlocked) { KVO_System::UICommon()->CollisionBlock()->SetActive(a_isBlocked); }
+void BlockInput(bool a_isBlocked) {
+    KVO_System::UICommon()->CollisionBlock()->SetActive(a_isBlocked);
+}
 
 void GiveControlBack() {
     KVO_System::UICommon()->Header()->InitReturnWeight();
@@ -70,11 +74,17 @@ bool IsInTableGame() {
 
 }  // namespace
 
-void KVO_GlobalCommand::StartVelkor() { StartGameFirst("Velkor", kNormalColor); }
+void KVO_GlobalCommand::StartVelkor() {
+    StartGameFirst("Velkor", kNormalColor);
+}
 
-void KVO_GlobalCommand::StartVelkorHard() { StartGameFirst("VelkorHard", kHardColor); }
+void KVO_GlobalCommand::StartVelkorHard() {
+    StartGameFirst("VelkorHard", kHardColor);
+}
 
-void KVO_GlobalCommand::StartVelkorTutorial() { StartGameFirst("VelkorTutorial", kTutorialColor); }
+void KVO_GlobalCommand::StartVelkorTutorial() {
+    StartGameFirst("VelkorTutorial", kTutorialColor);
+}
 
 void KVO_GlobalCommand::StartGameFirst(const std::string& a_gameTypeName, Color a_windowColor) {
     KVO_System::LocalData()->ResetStageData();
@@ -83,7 +93,8 @@ void KVO_GlobalCommand::StartGameFirst(const std::string& a_gameTypeName, Color 
 
 void KVO_GlobalCommand::StartGame(const std::string& a_gameTypeName, Color a_windowColor) {
     m_gameStartCoroutine.Stop();
-    m_gameStartCoroutine = StartTask(CoStartGame({a_gameTypeName, Scene::Velkor, StageList::Count(a_gameTypeName), AutoSelectType::StageSelect, a_windowColor}));
+    m_gameStartCoroutine = StartTask(CoStartGame(
+        {a_gameTypeName, Scene::Velkor, StageList::Count(a_gameTypeName), AutoSelectType::StageSelect, a_windowColor}));
 }
 
 void KVO_GlobalCommand::ContinueGame() {
@@ -102,7 +113,8 @@ Task KVO_GlobalCommand::CoStartGame(StartGameArgument a_arg) {
     for (;; a_arg.m_autoSelectedType = AutoSelectType::Selected) {
         co_await CoOfferStages(a_arg);
         const bool isFreeBattle = Window().GetTabType() == TabType::FreeBattle;
-        const KVO_List_StageParam* stage = isFreeBattle ? nullptr : StageList::Find(a_arg.m_name, Window().GetSelectedId());
+        const KVO_List_StageParam* stage =
+            isFreeBattle ? nullptr : StageList::Find(a_arg.m_name, Window().GetSelectedId());
         if (!Window().IsDecide() || (!isFreeBattle && !stage)) co_return GiveControlBack();
         if (isFreeBattle || !StageList::IsLocked(*stage)) {
             co_await CoLaunch(a_arg.m_scene, stage);

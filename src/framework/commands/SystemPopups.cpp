@@ -113,7 +113,8 @@ void KVO_GlobalCommand::RefleshLanguagePopup() {
 Task KVO_GlobalCommand::CoReview() {
     Question review = Question::FromStem("TXT_REVIEW");
     co_await review.CoAlert();
-    if (review.m_isYes) Desktop::Instance().OpenLink(KVO_System::Parameter()->GetGlobalString("CONST_STR_Android_Review"));
+    if (review.m_isYes)
+        Desktop::Instance().OpenLink(KVO_System::Parameter()->GetGlobalString("CONST_STR_Android_Review"));
     KVO_System::UserData()->GetFlag("PRM_FLAG_IS_REVIEW_POPUP")->SetValue(true);
 }
 
@@ -133,7 +134,8 @@ Task KVO_GlobalCommand::CoExecPatch_1_1_1() {
 
     KVO_System::Sound()->PlaySE("SE_OPEN_NOTICE", 1);
     KVO_UICommonAgreePopupWindow* notice = KVO_System::UICommon()->AgreePopup();
-    const std::string message = texts->GetText("TXT_PATCHPROGRAM_1_1_1_MESSAGE", {{"[ITEMS]", itemNames}, {"[COUNT]", std::to_string(refund)}});
+    const std::string message =
+        texts->GetText("TXT_PATCHPROGRAM_1_1_1_MESSAGE", {{"[ITEMS]", itemNames}, {"[COUNT]", std::to_string(refund)}});
     notice->SetText("TXT_PATCHPROGRAM_1_1_1_TITLE", message, "TXT_PATCHPROGRAM_1_1_1_OK");
     co_await CoShow(notice);
 

@@ -18,7 +18,9 @@ void KVO_CameraFilter::Describe(Fields<KVO_CameraFilter>& a_fields) {
     a_fields.Add("m_filterSpeed", &KVO_CameraFilter::m_filterSpeed);
 }
 
-void KVO_CameraFilter::OnStart() { m_blur->SetEnabled(false); }
+void KVO_CameraFilter::OnStart() {
+    m_blur->SetEnabled(false);
+}
 
 void KVO_CameraFilter::Activate(Type a_type) {
     m_type = a_type;

@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace {
 
-Vec3 PointerInWorld() { return KVO_System::SystemCamera()->ScreenToWorld(Input::PointerPosition()); }
+Vec3 PointerInWorld() {
+    return KVO_System::SystemCamera()->ScreenToWorld(Input::PointerPosition());
+}
 
 }  // namespace
 

@@ -27,7 +27,9 @@ KVO_System* KVO_System::Instance() {
     return s_instance;
 }
 
-bool KVO_System::Exists() { return s_instance; }
+bool KVO_System::Exists() {
+    return s_instance;
+}
 
 void KVO_System::Assert(bool a_condition, std::string_view a_message) {
     if (!a_condition) Log::Error("{}", a_message);

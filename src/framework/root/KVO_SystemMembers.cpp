@@ -58,30 +58,84 @@ void KVO_System::Describe(Fields<KVO_System>& a_fields) {
     a_fields.Add("m_otherPopup", &KVO_System::m_otherPopup).Required();
 }
 
-const KVO_Parameter* KVO_System::Parameter() { return &KVO_Parameter::Shared(); }
-KVO_SceneManager* KVO_System::SceneManager() { return Instance()->m_sceneManager; }
-KVO_GlobalCommand* KVO_System::GlobalCommand() { return Instance()->m_globalCommand; }
-KVO_Fade* KVO_System::Fade() { return Instance()->m_fade; }
-KVO_Localize* KVO_System::Localize() { return Instance()->m_localize; }
-KVO_Font* KVO_System::Font() { return Instance()->m_font; }
-KVO_UserDataManager* KVO_System::UserData() { return Instance()->m_userDataManager; }
-KVO_LocalDataManager* KVO_System::LocalData() { return Instance()->m_localDataManager; }
-KVO_SoundManager* KVO_System::Sound() { return Instance()->m_soundManager; }
-KVO_ParticleManager* KVO_System::Particle() { return Instance()->m_particleManager; }
-KVO_Advertise* KVO_System::Ad() { return Instance()->m_advertise; }
-KVO_VideoAds* KVO_System::VideoAds() { return Instance()->m_videoAds; }
-KVO_CharaManager* KVO_System::CharaManager() { return Instance()->m_charaManager; }
-KVO_ScenarioManager* KVO_System::ScenarioManager() { return Instance()->m_scenarioManager; }
-KVO_UICommon* KVO_System::UICommon() { return Instance()->m_uiCommon; }
-Node* KVO_System::SystemUIRoot() { return Instance()->m_systemUIRoot; }
-Camera* KVO_System::SystemCamera() { return Instance()->m_systemCamera; }
-KVO_SystemFilter* KVO_System::SystemFilter() { return Instance()->m_systemFilter; }
-KVO_SystemTap* KVO_System::UISystemTap() { return Instance()->m_uiSystemTap; }
-UISceneTitle* KVO_System::UISceneTitle() { return Instance()->m_uiSceneTitle; }
-UIPopup* KVO_System::UICommonPopup() { return Instance()->m_uiCommonPopup; }
-UIPopup* KVO_System::UICommonMiddlePopup() { return Instance()->m_uiCommonMiddlePopup; }
-UIPausePopup* KVO_System::UIPausePopup() { return Instance()->m_uiPausePopup; }
-LQM::UI::UISettingPopup* KVO_System::UISettingPopup() { return Instance()->m_uiSettingPopup; }
-LQM::UI::UIOtherPopup* KVO_System::OtherPopup() { return Instance()->m_otherPopup; }
-LQM::UI::UIMouseCursor* KVO_System::UIMouseCursor() { return Instance()->m_uiMouseCursor; }
-LQM::CameraPostEffect* KVO_System::CameraMonoEffect() { return Instance()->m_cameraMonoEffect; }
+const KVO_Parameter* KVO_System::Parameter() {
+    return &KVO_Parameter::Shared();
+}
+KVO_SceneManager* KVO_System::SceneManager() {
+    return Instance()->m_sceneManager;
+}
+KVO_GlobalCommand* KVO_System::GlobalCommand() {
+    return Instance()->m_globalCommand;
+}
+KVO_Fade* KVO_System::Fade() {
+    return Instance()->m_fade;
+}
+KVO_Localize* KVO_System::Localize() {
+    return Instance()->m_localize;
+}
+KVO_Font* KVO_System::Font() {
+    return Instance()->m_font;
+}
+KVO_UserDataManager* KVO_System::UserData() {
+    return Instance()->m_userDataManager;
+}
+KVO_LocalDataManager* KVO_System::LocalData() {
+    return Instance()->m_localDataManager;
+}
+KVO_SoundManager* KVO_System::Sound() {
+    return Instance()->m_soundManager;
+}
+KVO_ParticleManager* KVO_System::Particle() {
+    return Instance()->m_particleManager;
+}
+KVO_Advertise* KVO_System::Ad() {
+    return Instance()->m_advertise;
+}
+KVO_VideoAds* KVO_System::VideoAds() {
+    return Instance()->m_videoAds;
+}
+KVO_CharaManager* KVO_System::CharaManager() {
+    return Instance()->m_charaManager;
+}
+KVO_ScenarioManager* KVO_System::ScenarioManager() {
+    return Instance()->m_scenarioManager;
+}
+KVO_UICommon* KVO_System::UICommon() {
+    return Instance()->m_uiCommon;
+}
+Node* KVO_System::SystemUIRoot() {
+    return Instance()->m_systemUIRoot;
+}
+Camera* KVO_System::SystemCamera() {
+    return Instance()->m_systemCamera;
+}
+KVO_SystemFilter* KVO_System::SystemFilter() {
+    return Instance()->m_systemFilter;
+}
+KVO_SystemTap* KVO_System::UISystemTap() {
+    return Instance()->m_uiSystemTap;
+}
+UISceneTitle* KVO_System::UISceneTitle() {
+    return Instance()->m_uiSceneTitle;
+}
+UIPopup* KVO_System::UICommonPopup() {
+    return Instance()->m_uiCommonPopup;
+}
+UIPopup* KVO_System::UICommonMiddlePopup() {
+    return Instance()->m_uiCommonMiddlePopup;
+}
+UIPausePopup* KVO_System::UIPausePopup() {
+    return Instance()->m_uiPausePopup;
+}
+LQM::UI::UISettingPopup* KVO_System::UISettingPopup() {
+    return Instance()->m_uiSettingPopup;
+}
+LQM::UI::UIOtherPopup* KVO_System::OtherPopup() {
+    return Instance()->m_otherPopup;
+}
+LQM::UI::UIMouseCursor* KVO_System::UIMouseCursor() {
+    return Instance()->m_uiMouseCursor;
+}
+LQM::CameraPostEffect* KVO_System::CameraMonoEffect() {
+    return Instance()->m_cameraMonoEffect;
+}

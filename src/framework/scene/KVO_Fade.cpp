@@ -12,7 +12,9 @@ constexpr float kMaskScale = 100000;
 
 }  // namespace
 
-void KVO_Fade::Describe(Fields<KVO_Fade>& a_fields) { a_fields.Add("m_sprite", &KVO_Fade::m_sprite).Required(); }
+void KVO_Fade::Describe(Fields<KVO_Fade>& a_fields) {
+    a_fields.Add("m_sprite", &KVO_Fade::m_sprite).Required();
+}
 
 void KVO_Fade::OnCreate() {
     Node* node = Node::Create("FadeMask", GetNode());
@@ -25,11 +27,17 @@ void KVO_Fade::OnCreate() {
     m_mask->SetColor(Color::Black().WithAlpha(0));
 }
 
-Color KVO_Fade::MaskColor() const { return m_mask->GetColor(); }
+Color KVO_Fade::MaskColor() const {
+    return m_mask->GetColor();
+}
 
-Task KVO_Fade::CoFadeIn(float a_time, float a_r, float a_g, float a_b) { return CoFade(a_time, {a_r, a_g, a_b}, 1, 0); }
+Task KVO_Fade::CoFadeIn(float a_time, float a_r, float a_g, float a_b) {
+    return CoFade(a_time, {a_r, a_g, a_b}, 1, 0);
+}
 
-Task KVO_Fade::CoFadeOut(float a_time, float a_r, float a_g, float a_b) { return CoFade(a_time, {a_r, a_g, a_b}, 0, 1); }
+Task KVO_Fade::CoFadeOut(float a_time, float a_r, float a_g, float a_b) {
+    return CoFade(a_time, {a_r, a_g, a_b}, 0, 1);
+}
 
 Task KVO_Fade::CoFade(float a_time, Color a_color, float a_fromAlpha, float a_toAlpha) {
     m_isFade = true;

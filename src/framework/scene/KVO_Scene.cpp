@@ -19,9 +19,13 @@ using namespace engine;
 
 namespace {
 
-void Show(Component* a_widget, bool a_isShown) { a_widget->GetNode()->SetActive(a_isShown); }
+void Show(Component* a_widget, bool a_isShown) {
+    a_widget->GetNode()->SetActive(a_isShown);
+}
 
-void Place(Component* a_widget, Vec2 a_offset) { a_widget->GetNode()->SetLocalPosition({a_offset, 0}); }
+void Place(Component* a_widget, Vec2 a_offset) {
+    a_widget->GetNode()->SetLocalPosition({a_offset, 0});
+}
 
 }  // namespace
 

@@ -88,9 +88,13 @@ std::string KVO_SceneManager::GetSceneLog(int a_prevCount) const {
     return *(m_backLogScene.end() - a_prevCount);
 }
 
-KVO_Scene* KVO_SceneManager::GetCurrentScene() const { return m_currentScene; }
+KVO_Scene* KVO_SceneManager::GetCurrentScene() const {
+    return m_currentScene;
+}
 
-const std::string& KVO_SceneManager::GetActiveSceneName() const { return TheWorld().ActiveSceneName(); }
+const std::string& KVO_SceneManager::GetActiveSceneName() const {
+    return TheWorld().ActiveSceneName();
+}
 
 void KVO_SceneManager::AddCurrentSceneLog(KVO_Scene* a_scene) {
     m_currentScene = a_scene;

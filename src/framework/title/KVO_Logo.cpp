@@ -17,7 +17,9 @@ void KVO_Logo::Describe(Fields<KVO_Logo>& a_fields) {
     a_fields.Add("m_camera", &KVO_Logo::m_camera).Required();
 }
 
-void KVO_Logo::OnStart() { m_camera->SetEnabled(true); }
+void KVO_Logo::OnStart() {
+    m_camera->SetEnabled(true);
+}
 
 Task KVO_Logo::OnPostSetup() {
     m_camera->SetEnabled(false);

@@ -52,7 +52,9 @@ void KVO_Title::OnUpdate() {
     m_animator->SetBool("IsOpen", true);
 }
 
-void KVO_Title::CleanUp() { KVO_Home::Init(); }
+void KVO_Title::CleanUp() {
+    KVO_Home::Init();
+}
 
 Task KVO_Title::OnClickStart() {
     KVO_Home::GotoScene(false);

@@ -20,6 +20,10 @@ void KVO_UIStageSelectWindow::SetClearNum(int a_clearNum, int a_totalNum) {
     m_clearNumLabel->SetText(fmt::format("{}/{}", a_clearNum, a_totalNum));
 }
 
-void KVO_UIStageSelectWindow::SetBackTitleWindowColor(Color a_color) { m_backTitleWindow->SetColor(a_color); }
+void KVO_UIStageSelectWindow::SetBackTitleWindowColor(Color a_color) {
+    m_backTitleWindow->SetColor(a_color);
+}
 
-Color KVO_UIStageSelectWindow::GetBackTitleWindowColor() const { return m_backTitleWindow->GetColor(); }
+Color KVO_UIStageSelectWindow::GetBackTitleWindowColor() const {
+    return m_backTitleWindow->GetColor();
+}

@@ -15,8 +15,14 @@ void RZT_VelkorSystem::Describe(Fields<RZT_VelkorSystem>& a_fields) {
     a_fields.Add("m_score", &RZT_VelkorSystem::m_score);
 }
 
-RZT_VelkorSystem* RZT_VelkorSystem::Instance() { return s_instance; }
+RZT_VelkorSystem* RZT_VelkorSystem::Instance() {
+    return s_instance;
+}
 
-RZT_CameraPostEffect* RZT_VelkorSystem::CameraSepia() { return s_instance->m_cameraSepia; }
+RZT_CameraPostEffect* RZT_VelkorSystem::CameraSepia() {
+    return s_instance->m_cameraSepia;
+}
 
-void RZT_VelkorSystem::OnCreate() { s_instance = this; }
+void RZT_VelkorSystem::OnCreate() {
+    s_instance = this;
+}

@@ -63,7 +63,9 @@ void KVO_UIMissionProgress::Announce(int a_index, const KVO_List_MissionParam& a
     m_titleLabel->SetText(texts->GetText(isNew ? "TXT_UI_DAILY_MISSION_START" : "TXT_UI_DAILY_MISSION_TITLE"));
     m_indexLabel->SetText(std::to_string(a_index + 1));
     m_subTitleLabel->SetText(KVO_System::UserData()->GetDailyMissionName(a_index));
-    m_achieveCountLabel->SetText(texts->GetText("TXT_UI_DAILY_MISSION_ACHIEVE_SIMPLE", {{"[NUM]", std::to_string(progress)}, {"[MAX]", std::to_string(a_mission.m_count)}}));
+    m_achieveCountLabel->SetText(
+        texts->GetText("TXT_UI_DAILY_MISSION_ACHIEVE_SIMPLE",
+                       {{"[NUM]", std::to_string(progress)}, {"[MAX]", std::to_string(a_mission.m_count)}}));
     m_checkMark->GetNode()->SetActive(isCleared);
     const char* underWay = isCleared ? "SE_MISSION_CLEAR" : "SE_MISSION_POINT";
     KVO_System::Sound()->PlaySE(isNew ? "SE_MISSION_START" : underWay, 1);

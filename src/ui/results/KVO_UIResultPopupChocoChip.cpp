@@ -24,9 +24,13 @@ constexpr float kMostSpin = 720;
 constexpr float kMostGrowth = 1.5f;
 
 /// The curve turns back beyond 1, where a fast chip's last step lands.
-Vec3 Along(Vec3 a_from, Vec3 a_to, float a_rate) { return Lerp(a_from, a_to, KVO_Interp::EaseInOut(Clamp01(a_rate))); }
+Vec3 Along(Vec3 a_from, Vec3 a_to, float a_rate) {
+    return Lerp(a_from, a_to, KVO_Interp::EaseInOut(Clamp01(a_rate)));
+}
 
-KVO_UIObject& MoneyDisplay() { return *KVO_System::UICommon()->Header()->UICredit(); }
+KVO_UIObject& MoneyDisplay() {
+    return *KVO_System::UICommon()->Header()->UICredit();
+}
 
 }  // namespace
 

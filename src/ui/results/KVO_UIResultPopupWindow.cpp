@@ -48,7 +48,8 @@ void KVO_UIResultPopupWindow::OnDisable() {
     m_isPaying = false;
 }
 
-void KVO_UIResultPopupWindow::SetPoint(int a_point, int a_pointOffPer, int a_bonus, int a_bonusOffPer, int a_missionPoint) {
+void KVO_UIResultPopupWindow::SetPoint(int a_point, int a_pointOffPer, int a_bonus, int a_bonusOffPer,
+                                       int a_missionPoint) {
     m_missionBase->SetActive(a_missionPoint != 0);
     m_missionLabel->SetText(std::to_string(a_missionPoint));
     m_pointBase->SetActive(a_point != 0 || a_missionPoint == 0);

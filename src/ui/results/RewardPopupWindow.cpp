@@ -41,4 +41,6 @@ void RewardPopupWindow::ShowRows(int a_point, int a_pointOffPer, int a_bonus, in
     m_itemGrid->Arrange();
 }
 
-void RewardPopupWindow::ShowTotal(int a_total) { m_totalLabel->SetText(std::to_string(a_total)); }
+void RewardPopupWindow::ShowTotal(int a_total) {
+    m_totalLabel->SetText(std::to_string(a_total));
+}

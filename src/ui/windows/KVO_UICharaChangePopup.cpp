@@ -53,6 +53,7 @@ void KVO_UICharaChangePopup::RefreshPortrait(bool a_isInUse) {
 
     const KVO_GlobalCommand* commands = KVO_System::GlobalCommand();
     std::string period = texts->GetText("TXT_CHARACHANGE_VALID_PERIOD_" + index);
-    if (a_isInUse || commands->IsCharaChangeValidPreriod()) period += "\n" + commands->GetCurrentCharaValidTimeStr(m_selectedIndex);
+    if (a_isInUse || commands->IsCharaChangeValidPreriod())
+        period += "\n" + commands->GetCurrentCharaValidTimeStr(m_selectedIndex);
     m_validPeriodLabel->SetText(period);
 }

@@ -1,3 +1,5 @@
 #include "drive/bench/Bench.h"
 
-void BenchFramework(Bench& a_bench) { a_bench.MeasureScene("Title", Bench::kMenuLayers); }
+void BenchFramework(Bench& a_bench) {
+    a_bench.MeasureScene("Title", Bench::kMenuLayers);
+}
