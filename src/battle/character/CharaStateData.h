@@ -29,7 +29,7 @@ struct CharaStateDataParam {
     bool m_isAttack = false;  ///< Moves by root motion and keeps the technique.
     bool m_isAerialArts = false;
     bool m_isDisableHead = false;
-    bool m_isFall = false;  ///< Gravity applies, landing is detected and moves are refused.
+    bool m_isFall = false;        ///< Gravity applies, landing is detected and moves are refused.
     bool m_isEnableJump = false;  ///< A standing state: it is kept on the ground.
     bool m_isJumpUp = false;
     bool m_isMoveSupport = false;

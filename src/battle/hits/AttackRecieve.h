@@ -9,7 +9,10 @@
 namespace LQM {
 
 /// Relays the contacts and overlaps of a child collider to callbacks that its owner binds.
-class AttackRecieve : public Component, public ContactListener3D, public OverlapListener3D, public OverlapStayListener3D {
+class AttackRecieve : public Component,
+                      public ContactListener3D,
+                      public OverlapListener3D,
+                      public OverlapStayListener3D {
 public:
     using OnCollisionCallback = std::function<void(const Contact3D&)>;
     using OnTriggerCallback = std::function<void(Collider3D&)>;

@@ -17,7 +17,7 @@ struct LMQ_List_ArtsParam {
     int enableUI = 0;
     int rare = 0;
     int equipType = 0;
-    std::string resourceName;  ///< Its animation clip.
+    std::string resourceName;             ///< Its animation clip.
     std::array<float, 3> scale{1, 1, 1};  ///< Of its collider.
     float runoutWidthX = 0;
     float runoutWidthZ = 0;

@@ -15,8 +15,8 @@ struct LMQ_List_CharaParam {
     int enabled = 0;
     std::string style;
     std::vector<int> baseAttackId;  ///< Its techniques. The player cycles through them and an enemy uses the first.
-    float runSpeedMax = 0;  ///< Under the player's control.
-    float runSpeedMin = 0;  ///< Otherwise.
+    float runSpeedMax = 0;          ///< Under the player's control.
+    float runSpeedMin = 0;          ///< Otherwise.
     float walkSpeed = 0;
     float gravityScale = 0;
     float jumpForce = 0;
