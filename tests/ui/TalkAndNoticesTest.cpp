@@ -31,7 +31,8 @@ TEST_F(TalkTest, EachPageTakesOneTapToCompleteAndOneToEnd) {
         m_game.RunFrames();
         EXPECT_FALSE(page.IsRunning());
     }
-    Await(Balloon().CoClose());
+    Balloon().Close();
+    m_game.Wait(kSettle);
     EXPECT_FALSE(m_game.Shows(kLongLine));
     EXPECT_TRUE(m_game.CanTap("Earn"));
 }

@@ -34,7 +34,8 @@ void FindBreaks(const std::u32string& a_characters, std::vector<char>& a_breaks)
     [[maybe_unused]] static const bool s_isReady = (init_linebreak(), true);
     a_breaks.resize(a_characters.size());
     if (a_characters.empty()) return;
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(a_characters.data()), a_characters.size(), nullptr,
+    // The strict rules keep small kana and the long-vowel mark off the start of a line.
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(a_characters.data()), a_characters.size(), "-strict",
                          a_breaks.data());
     for (size_t i = 0; i + 1 < a_characters.size(); ++i) {
         // Korean reads best broken at its spaces, though the general rules allow a break after any syllable.
