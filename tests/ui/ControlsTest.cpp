@@ -1,3 +1,4 @@
+#include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "ui/KitTest.h"
 #include "ui/controls/KVO_UIButton.h"
@@ -6,7 +7,6 @@
 #include "ui/controls/KVO_UIToggleButton.h"
 #include "ui/displays/KVO_UIScore.h"
 #include "ui/displays/KVO_UITimeLabel.h"
-#include "engine/graphics/Sprite.h"
 
 namespace {
 
@@ -122,6 +122,17 @@ TEST_F(ControlsTest, TimesShowAsMinutesAndSeconds) {
         Named<KVO_UITimeLabel>("Time").SetTime(seconds);
         EXPECT_EQ(Named<Label>("Time").Text(), text);
     }
+}
+
+TEST_F(ControlsTest, TheFrameRateIsMeasuredInGameTimeAndSurvivesAPause) {
+    Shared().FPSWindowBase()->SetActive(true);
+    Clock::SetTimeScale(0);
+    m_game.RunFrames(5);
+    Clock::SetTimeScale(2);
+    m_game.Wait(0.7);
+    EXPECT_FALSE(m_game.Shows("inf") || m_game.Shows("--"));
+    m_game.Wait(0.6);
+    EXPECT_TRUE(m_game.Shows("30.0"));
 }
 
 }  // namespace

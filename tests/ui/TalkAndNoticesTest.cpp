@@ -68,7 +68,8 @@ TEST_F(TalkTest, AStyleWithoutTapsWaitsToBeClosedAndACloseCancelsASwap) {
 
 TEST_F(TalkTest, TheTalkWindowFillsInTheNameAndShowsTheAskedArrow) {
     GOZ_UIMessageWindow& window = Find<GOZ_UIMessageWindow>();
-    const TaskHandle page = Start(window.CoOpen("", "[NAME], " + kLongLine, GOZ_UIMessageWindow::WindowStyle::Cloud, 2));
+    const TaskHandle page =
+        Start(window.CoOpen("", "[NAME], " + kLongLine, GOZ_UIMessageWindow::WindowStyle::Cloud, 2));
     m_game.Wait(kSettle);
     EXPECT_TRUE(m_game.Shows("USERNAME, A line"));
     EXPECT_EQ(TheWorld().FindNode("Right")->Parent()->Name(), "Cloud");

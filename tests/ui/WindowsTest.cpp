@@ -1,6 +1,8 @@
 #include "engine/input/PointerRouter.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/effects/KVO_CameraFilter.h"
+#include "framework/localization/KVO_Localize.h"
 #include "ui/KitTest.h"
 #include "ui/controls/KVO_UIButton.h"
 #include "ui/windows/KVO_UIComboBoxWindow.h"
@@ -170,6 +172,23 @@ TEST_F(WindowsTest, TheRankChangerAppliesOnlyOnItsSecondButton) {
         m_game.Drag({180, 703}, {700, 703});
         TapAndSettle(button);
         EXPECT_EQ(KVO_System::UserData()->GetRank(), rank);
+    }
+}
+
+TEST_F(WindowsTest, TheSharedWindowsStayReadableInEveryLanguage) {
+    constexpr float kSmallestText = 24;
+    Shared().Header()->Open();
+    for (int language = 0; language < KVO_Localize::kLanguageCount; ++language) {
+        m_game.Command(fmt::format("Language {}", language));
+        for (const char* command : {"GameGiveup", "GameMenu", "OpenOther", "OpenLanguage", "ReleaseNote"}) {
+            m_game.Command(command);
+            m_game.Wait(kSettle);
+            for (const ScreenSurvey::Text& text : ScreenSurvey::Texts()) {
+                EXPECT_TRUE(text.m_node->Get<Label>()->Fits(kSmallestText)) << text.m_text;
+            }
+            TapAndSettle(kEmptySpot);
+            ExpectNothingBorrowed();
+        }
     }
 }
 
