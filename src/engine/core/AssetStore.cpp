@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <filesystem>
 
+#include "engine/core/Asset.h"
 #include "engine/core/RunLocal.h"
 #include "engine/data/Yaml.h"
 
@@ -26,6 +27,17 @@ void Join(DataNode& a_whole, const DataNode& a_part) {
             a_whole.Set(entry.Key(), std::move(joined));
         }
     }
+}
+
+/// A topic's own columns and defaults hold for its rows alone, so they are applied before it is joined.
+DataNode ReadTopic(const std::string& a_path) {
+    DataNode topic = ReadYamlFile(a_path);
+    if (topic.IsList() || !(topic.Find("columns") || topic.Find("defaults"))) return topic;
+    DataNode rows;
+    for (const DataNode& row : ExpandTableRows(topic)) rows.Append(row);
+    DataNode expanded;
+    expanded.Set("list", std::move(rows));
+    return expanded;
 }
 
 }  // namespace
@@ -87,7 +99,7 @@ DataNode AssetStore::Read(std::string_view a_kind, std::string_view a_name) {
     const auto& files = FilesOf(a_kind);
     const std::string prefix = fmt::format("{}.", a_name);
     for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file) {
-        if (file->first.ends_with(kYaml) && file->second != main) Join(whole, ReadYamlFile(file->second));
+        if (file->first.ends_with(kYaml) && file->second != main) Join(whole, ReadTopic(file->second));
     }
     return whole;
 }
