@@ -1,0 +1,126 @@
+#include "engine/graphics/Sprite.h"
+#include "framework/flows/FlowTest.h"
+#include "framework/scene/KVO_Scene.h"
+#include "framework/sound/KVO_SoundManager.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using LaunchTest = PlayTest;
+using SceneChangeTest = FlowTest;
+
+TEST_F(LaunchTest, TheLogoAsksForTheBattleAFixedTimeAfterItsFadeIn) {
+    m_game.WaitUntil([] { return KVO_System::Fade()->IsFade(); }, "the fade-in");
+    m_game.WaitUntil([] { return !KVO_System::Fade()->IsFade(); }, "its end");
+    const float shown = Clock::Time();
+    m_game.WaitUntil([] { return KVO_System::SceneManager()->IsBusy(); }, "the change");
+    EXPECT_NEAR(Clock::Time() - shown, 2.2f, 0.04f);
+    m_game.WaitUntil([] { return TheWorld().ActiveSceneName() == "Soruna"; }, "the battle", 1);
+}
+
+TEST_F(LaunchTest, PausingSavesAndASecondRootStepsAside) {
+    m_game.Command("AddCredit 5");
+    m_game.Game().SetPaused(true);
+    EXPECT_EQ(Saved("PRM_INT_GAMEMONEY"), 5);
+
+    const KVO_System* first = KVO_System::Instance();
+    Node* copy = Node::Create("Copy");
+    copy->Add<KVO_System>();
+    m_game.RunFrames();
+    EXPECT_THAT(m_game.Logged().TakeErrors(), ElementsAre("Duplicate KVO System"));
+    EXPECT_EQ(KVO_System::Instance(), first);
+    EXPECT_EQ(copy->Get<KVO_System>(), nullptr);
+}
+
+TEST_F(SceneChangeTest, TheTitleCanBeSkippedAndItsStartButtonLeadsHome) {
+    Show("Title");
+    EXPECT_FALSE(m_game.CanTap("Start"));
+    m_game.Tap(Vec2(375, 1067));  // Where the button will be: the skipping tap must not press it.
+    m_game.WaitUntil([] { return Scenes().GetCurrentScene()->IsSetup(); }, "the skip", 0.2);
+    m_game.Wait(1);
+    EXPECT_TRUE(m_game.Shows("Version 1."));
+    m_game.Tap("Start");
+    m_game.WaitScene("Home");
+}
+
+TEST_F(SceneChangeTest, TheTitleShowsTheJapaneseWordmarkOnlyInJapanese) {
+    for (const auto& [language, art] : {std::pair{"JPN", "Title_Logo_JP"}, {"NONE", "Title_Logo_EN"}}) {
+        m_game.Command(std::string("Language ") + language);
+        Enter("Title");
+        EXPECT_EQ(TheWorld().FindNode("Letters")->Get<Sprite>()->Art(), SpriteArt::Find(art)) << language;
+    }
+}
+
+TEST_F(SceneChangeTest, TheBackLogFollowsEachKindOfChange) {
+    const struct {
+        const char* m_command;
+        std::vector<std::string> m_log;
+        const char* m_last;
+    } steps[] = {
+        {"NextScene Porch", {"Porch", "Home"}, "Home"},
+        {"NextScene,Parlour", {"Parlour", "Porch", "Home"}, "Porch"},
+        {"ReloadScene", {"Parlour", "Porch", "Home"}, "Porch"},
+        {"BackScene", {"Porch", "Home"}, "Parlour"},
+        {"GotoScene\tParlour", {"Parlour"}, "Porch"},
+        {"BackScene", {"Home"}, "Parlour"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.m_command);
+        const Ref<KVO_Scene> before = Scenes().GetCurrentScene();
+        m_game.Command(step.m_command);
+        m_game.Command("GotoScene Soruna");  // Dropped: a change is running.
+        m_game.WaitScene(step.m_log.front());
+        std::vector<std::string> log;
+        while (!Scenes().GetSceneLog(std::ssize(log) + 1).empty()) log.push_back(Scenes().GetSceneLog(std::ssize(log) + 1));
+        EXPECT_EQ(log, step.m_log);
+        EXPECT_EQ(Scenes().GetLastSceneName(), step.m_last);
+        EXPECT_FALSE(before);
+    }
+}
+
+TEST_F(SceneChangeTest, ANameThatLeadsNowhereChangesNothing) {
+    for (const char* command : {"GotoScene Nowhere", "NextScene  Porch", "GotoScene SceneTo"}) {
+        m_game.Command(command);
+        EXPECT_THAT(m_game.Logged().TakeErrors(), ElementsAre(HasSubstr("no scene"))) << command;
+    }
+    m_game.Command("NextScene Home");
+    EXPECT_FALSE(Scenes().IsBusy());
+    EXPECT_EQ(Scenes().GetSceneLog(1), "Home");
+}
+
+TEST_F(SceneChangeTest, AChangeCountsAsLoadingThroughoutAndLeavesNothingBehind) {
+    m_game.Command("Slomo 3");
+    KVO_System::Sound()->SetVolumeSE(0);
+    m_game.Command("GameGiveup");
+    m_game.Command("NextScene Porch");
+    while (TheWorld().ActiveSceneName() != "Porch") {
+        ASSERT_TRUE(Scenes().IsLoading()) << TheWorld().ActiveSceneName();
+        m_game.RunFrames();
+    }
+    EXPECT_FALSE(Scenes().IsLoading());
+    m_game.WaitScene("Porch");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(KVO_System::Sound()->VolumeSE(), 1);
+    EXPECT_EQ(KVO_System::Sound()->CurrentBGM(), "");
+    EXPECT_FALSE(Shared().CommonPopup()->IsOpen());
+
+    Shared().Header()->Open();
+    TapHeader(Shared().Header()->UIReturnButton());
+    m_game.WaitScene("Home");
+    EXPECT_FALSE(Shared().Header()->UIReturnButton()->GetNode()->IsActive());
+}
+
+TEST_F(SceneChangeTest, OnlyLeavingTheRunnerWaitsForAnAdvertThatIsDue) {
+    const auto secondsToEnter = [this](const char* a_scene) {
+        const float start = Clock::Time();
+        Enter(a_scene);
+        return Clock::Time() - start;
+    };
+    m_game.Command("SetInt PRM_INT_ADCOUNTER 46");
+    Enter("Velkor");
+    EXPECT_LT(secondsToEnter("Home"), 1);
+    EXPECT_LT(secondsToEnter("Velkor"), 1);
+    EXPECT_EQ(Value("PRM_INT_ADCOUNTER"), 50);
+    EXPECT_GT(secondsToEnter("Home"), 3);
+    EXPECT_LT(secondsToEnter("Porch"), 1);
+}
