@@ -43,6 +43,20 @@ TEST_F(SceneChangeTest, TheTitleCanBeSkippedAndItsStartButtonLeadsHome) {
     m_game.WaitScene("Home");
 }
 
+TEST_F(SceneChangeTest, TheTitlesMenuLeadsWhereItSays) {
+    Enter("Title");
+    m_game.TapWhenReady("Menu/Language");
+    Answer(Shared().LanguagePopup(), 1);
+    m_game.TapWhenReady("Menu/About");
+    Answer(Shared().OtherPopup(), 2);
+    m_game.TapWhenReady("Menu/Settings");
+    m_game.WaitScene("Option");
+    m_game.Command("BackScene");
+    m_game.WaitScene("Title");
+    m_game.TapWhenReady("Menu/Battle");
+    m_game.WaitScene("Soruna");
+}
+
 TEST_F(SceneChangeTest, TheTitleShowsTheJapaneseWordmarkOnlyInJapanese) {
     for (const auto& [language, art] : {std::pair{"JPN", "Title_Logo_JP"}, {"NONE", "Title_Logo_EN"}}) {
         m_game.Command(std::string("Language ") + language);

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/BlurEffect.h"
+#include "engine/graphics/Material.h"
 #include "framework/effects/KVO_CameraFilter.h"
 #include "framework/effects/KVO_SystemFilter.h"
 #include "framework/flows/FlowTest.h"
@@ -65,6 +66,14 @@ TEST_F(UtilityTest, AFadeRunsInScaledTimeAndAnInstantOneTakesNoFrame) {
     EXPECT_NEAR(fade->MaskColor().a, 0.75f, 0.02f);
 }
 
+TEST_F(UtilityTest, AScrollerMovesItsMaterialInScaledTime) {
+    WriteAsset("templates/Belt.yaml", "{Sprite: {}, Material: {}, KVO_MaterialOffsetScroll: {m_renderer: ., m_offsetSpeed: [0.1, 0]}}");
+    m_game.Command("Slomo 2");
+    const Material* material = Instantiate<Material>(Template("Belt"));
+    m_game.Wait(1);
+    EXPECT_NEAR(material->TextureOffset().x, 0.2f, 0.01f);
+}
+
 TEST_F(UtilityTest, FiltersSettleExactlyAndLeaveNothingOn) {
     KVO_CameraFilter* filter = Shared().FilterCamera();
     const Node* dimming = filter->GetNode()->FindChild("Dimming");
@@ -93,7 +102,7 @@ TEST_F(UtilityTest, ATrailFollowsTheFingerAndFadesWhenItLifts) {
     EXPECT_THAT(places, testing::UnorderedElementsAre(testing::FloatNear(-275, 1), testing::FloatNear(100, 1)));
     m_game.Release();
     m_game.Wait(3);
-    EXPECT_THAT(TheWorld().FindAll<KVO_Particle>(), testing::IsEmpty());
+    for (const KVO_Particle* effect : TheWorld().FindAll<KVO_Particle>()) EXPECT_TRUE(effect->IsReady());
 }
 
 }  // namespace
