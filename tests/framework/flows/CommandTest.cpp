@@ -64,13 +64,37 @@ TEST_F(CommandTest, SetsSavedEntriesInMemoryOnly) {
 TEST_F(CommandTest, BadInputChangesNothing) {
     const Preferences::Values before = SaveNow();
     for (const char* text : {"", "  ", " Save", "save", "Dance 1"}) EXPECT_FALSE(Commands().Exec(text)) << text;
-    for (const char* text : {"SetInt PRM_INT_GAMEMONEY", "SetInt PRM_INT_GAMEMONEY 1.5", "SetInt PRM_INT_GAMEMONEY  5",
-          "SetInt PRM_INT_GAMEMONEY 99999999999", "SetInt PRM_FLAG_IS_DISP_FPS 1", "MaxInt Nothing", "MaxFloat Nothing",
-          "SetFloat PRM_FLT_SE_VOLUME nan", "SetFloat PRM_FLT_SE_VOLUME inf", "SetFlag PRM_FLAG_IS_DISP_FPS 1",
-          "SetDate PRM_DATE_LASTSHUTDOWN soon", "SetInventory Nothing 1", "MaxInventory PRM_INV_DRESSING_TEST",
-          "MaxInventory PRM_INV_DRESSING_TEST all", "SilhouetteColor 1 1 blue", "AutoSave no", "AddCredit 5x", "AddExp",
-          "Language Elvish", "GameStart velkor", "Scenario x", "GotoScene", "Slomo -1", "Slomo inf", "Resolution 0",
-          "Resolution nan", "FrameRate 2", "FrameRate -1", "CureStamina", "SubStamina 5", "OpenRankChanger"}) {
+    for (const char* text : {"SetInt PRM_INT_GAMEMONEY",
+                             "SetInt PRM_INT_GAMEMONEY 1.5",
+                             "SetInt PRM_INT_GAMEMONEY  5",
+                             "SetInt PRM_INT_GAMEMONEY 99999999999",
+                             "SetInt PRM_FLAG_IS_DISP_FPS 1",
+                             "MaxInt Nothing",
+                             "MaxFloat Nothing",
+                             "SetFloat PRM_FLT_SE_VOLUME nan",
+                             "SetFloat PRM_FLT_SE_VOLUME inf",
+                             "SetFlag PRM_FLAG_IS_DISP_FPS 1",
+                             "SetDate PRM_DATE_LASTSHUTDOWN soon",
+                             "SetInventory Nothing 1",
+                             "MaxInventory PRM_INV_DRESSING_TEST",
+                             "MaxInventory PRM_INV_DRESSING_TEST all",
+                             "SilhouetteColor 1 1 blue",
+                             "AutoSave no",
+                             "AddCredit 5x",
+                             "AddExp",
+                             "Language Elvish",
+                             "GameStart velkor",
+                             "Scenario x",
+                             "GotoScene",
+                             "Slomo -1",
+                             "Slomo inf",
+                             "Resolution 0",
+                             "Resolution nan",
+                             "FrameRate 2",
+                             "FrameRate -1",
+                             "CureStamina",
+                             "SubStamina 5",
+                             "OpenRankChanger"}) {
         EXPECT_TRUE(Commands().Exec(text)) << text;
         EXPECT_TRUE(SaveNow() == before) << text;
     }
@@ -105,7 +129,8 @@ TEST_F(CommandTest, PicturesAndLinksReachTheDesktop) {
 
     m_game.Command("Share");
     m_game.Command("OpenURL https://example.org");
-    EXPECT_THAT(Desktop::Instance().Opened(), ElementsAre((shareFolder / "TempImage.png").string(), "https://example.org"));
+    EXPECT_THAT(Desktop::Instance().Opened(),
+                ElementsAre((shareFolder / "TempImage.png").string(), "https://example.org"));
 
     m_game.Command("ScreenShot");
     const std::filesystem::path picture = *std::filesystem::directory_iterator(Folders::Instance().m_pictures);
@@ -138,16 +163,20 @@ TEST_F(CommandTest, ConditionsCompareInclusively) {
         const char* m_right;
         bool m_holds;
     } cases[] = {
-        {"PRM_INT_USERRANK", GreaterThan, "1", true}, {"PRM_INT_USERRANK", GreaterThan, "2", false},
-        {"PRM_INT_USERRANK", LessThan, "1", true}, {"PRM_INT_USERRANK", LessThan, "0", false},
-        {"PRM_FLAG_IS_AUTOSAVE", Equal, "1", true}, {"Nothing", NotEqual, "0", false},
+        {"PRM_INT_USERRANK", GreaterThan, "1", true},
+        {"PRM_INT_USERRANK", GreaterThan, "2", false},
+        {"PRM_INT_USERRANK", LessThan, "1", true},
+        {"PRM_INT_USERRANK", LessThan, "0", false},
+        {"PRM_FLAG_IS_AUTOSAVE", Equal, "1", true},
+        {"Nothing", NotEqual, "0", false},
         {"PRM_INV_COSTUME_0", Equal, "PRM_STR_WARED_COSTUME", true},
         {"PRM_INV_GRASS_0", NotEqual, "PRM_STR_WARED_COSTUME", true},
         {"PRM_INV_COSTUME_0", GreaterThan, "PRM_STR_WARED_COSTUME", false},
         {"PRM_INV_NOTHING", NotEqual, "PRM_STR_WARED_COSTUME", false},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(Commands().IsFlagCondition(row.m_left, row.m_right, row.m_comparison), row.m_holds) << row.m_left << " " << EnumName(row.m_comparison) << " " << row.m_right;
+        EXPECT_EQ(Commands().IsFlagCondition(row.m_left, row.m_right, row.m_comparison), row.m_holds)
+            << row.m_left << " " << EnumName(row.m_comparison) << " " << row.m_right;
     }
 }
 

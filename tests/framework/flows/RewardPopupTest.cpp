@@ -19,7 +19,8 @@ TEST_F(RewardPopupTest, PaysEveryPointInWavesWhateverIsTapped) {
     const struct {
         int m_total;
         std::vector<int> m_waves;
-    } cases[] = {{0, {}}, {5, {5}}, {100, {100}}, {150, {70, 80}}, {200, {100, 100}}, {1003, {100, 150, 200, 250, 150, 153}}};
+    } cases[] = {{0, {}},         {5, {5}},          {100, {100}},
+                 {150, {70, 80}}, {200, {100, 100}}, {1003, {100, 150, 200, 250, 150, 153}}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.m_total);
         m_game.Command("SetInt PRM_INT_GAMEMONEY 0");
@@ -31,14 +32,16 @@ TEST_F(RewardPopupTest, PaysEveryPointInWavesWhateverIsTapped) {
         std::vector<int> waves;
         int paid = 0;
         float speed = 1;
-        m_game.WaitUntil([&] {
+        m_game.WaitUntil(
+            [&] {
                 const bool isDone = window->GetButton(0)->buttonEnabled();
                 if (!isDone) window->StartTask(window->OnEnterButton(KVO_UIWindow::kOutside));
                 const bool hasWaveEnded = std::exchange(speed, Clock::TimeScale()) != Clock::TimeScale() || isDone;
                 if (hasWaveEnded && Data().GetGameMoney() > paid) waves.push_back(Data().GetGameMoney() - paid);
                 if (hasWaveEnded) paid = Data().GetGameMoney();
                 return isDone;
-            }, "the payout");
+            },
+            "the payout");
         EXPECT_EQ(waves, row.m_waves);
         EXPECT_EQ(Clock::TimeScale(), 1);
         Answer(window, 0);

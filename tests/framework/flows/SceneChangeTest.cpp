@@ -85,7 +85,8 @@ TEST_F(SceneChangeTest, TheBackLogFollowsEachKindOfChange) {
         m_game.Command("GotoScene Soruna");  // Dropped: a change is running.
         m_game.WaitScene(step.m_log.front());
         std::vector<std::string> log;
-        while (!Scenes().GetSceneLog(std::ssize(log) + 1).empty()) log.push_back(Scenes().GetSceneLog(std::ssize(log) + 1));
+        while (!Scenes().GetSceneLog(std::ssize(log) + 1).empty())
+            log.push_back(Scenes().GetSceneLog(std::ssize(log) + 1));
         EXPECT_EQ(log, step.m_log);
         EXPECT_EQ(Scenes().GetLastSceneName(), step.m_last);
         EXPECT_FALSE(before);

@@ -115,7 +115,9 @@ protected:
     ChooserTest() {
         std::string atlas = "pixelsPerUnit: 1\npages: [logo.0.png]\nsprites:\n";
         const auto add = [&](const std::string& a_name) {
-            atlas += "  " + a_name + ": {page: 0, rect: [0, 0, 8, 8], size: [8, 8], pivot: [0.5, 0.5], border: [0, 0, 0, 0], opaque: false}\n";
+            atlas += "  " + a_name +
+                     ": {page: 0, rect: [0, 0, 8, 8], size: [8, 8], pivot: [0.5, 0.5], border: [0, 0, 0, 0], opaque: "
+                     "false}\n";
         };
         add("Blank");
         for (const char* name : {"Icon_0", "Icon_1", "Icon_2", "Image_0", "Image_1", "Image_2"}) {

@@ -39,7 +39,8 @@ TEST_F(UtilityTest, TransformHelpersKeepTheOtherAxesAndSearchDepthFirst) {
 }
 
 TEST_F(UtilityTest, AnAnimationWaitEndsWithTheStateItSampled) {
-    WriteAsset("templates/Puppet.yaml", "Animator: {animator: {states: {Long: {length: 1, loop: true}, Other: {length: 9}}}}");
+    WriteAsset("templates/Puppet.yaml",
+               "Animator: {animator: {states: {Long: {length: 1, loop: true}, Other: {length: 9}}}}");
     const auto framesWaited = [this](const std::function<void(Animator*)>& a_interruption) {
         Animator* animator = Instantiate<Animator>(Template("Puppet"));
         KVO_WaitForAnimation wait(animator);
@@ -67,7 +68,8 @@ TEST_F(UtilityTest, AFadeRunsInScaledTimeAndAnInstantOneTakesNoFrame) {
 }
 
 TEST_F(UtilityTest, AScrollerMovesItsMaterialInScaledTime) {
-    WriteAsset("templates/Belt.yaml", "{Sprite: {}, Material: {}, KVO_MaterialOffsetScroll: {m_renderer: ., m_offsetSpeed: [0.1, 0]}}");
+    WriteAsset("templates/Belt.yaml",
+               "{Sprite: {}, Material: {}, KVO_MaterialOffsetScroll: {m_renderer: ., m_offsetSpeed: [0.1, 0]}}");
     m_game.Command("Slomo 2");
     const Material* material = Instantiate<Material>(Template("Belt"));
     m_game.Wait(1);
@@ -98,7 +100,8 @@ TEST_F(UtilityTest, ATrailFollowsTheFingerAndFadesWhenItLifts) {
     m_game.Press({100, 100});
     m_game.Move({475, 667});
     std::vector<float> places;
-    for (const KVO_Particle* effect : TheWorld().FindAll<KVO_Particle>()) places.push_back(effect->GetNode()->WorldPosition().x);
+    for (const KVO_Particle* effect : TheWorld().FindAll<KVO_Particle>())
+        places.push_back(effect->GetNode()->WorldPosition().x);
     EXPECT_THAT(places, testing::UnorderedElementsAre(testing::FloatNear(-275, 1), testing::FloatNear(100, 1)));
     m_game.Release();
     m_game.Wait(3);
