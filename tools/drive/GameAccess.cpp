@@ -7,6 +7,7 @@
 #include "framework/check/GameAssetCheck.h"
 #include "framework/commands/KVO_GlobalCommand.h"
 #include "framework/root/KVO_System.h"
+#include "framework/scene/KVO_Fade.h"
 #include "framework/scene/KVO_Scene.h"
 #include "framework/scene/KVO_SceneManager.h"
 
@@ -16,9 +17,10 @@ bool GameAccess::IsSceneSetUp(const std::string& a_name) {
     if (TheWorld().ActiveSceneName() != a_name || TheWorld().IsLoading()) return false;
     const KVO_Scene* scene = KVO_System::Exists() ? KVO_System::SceneManager()->GetCurrentScene() : nullptr;
     if (!scene) return true;  // A bare fixture scene has no set-up to wait for.
-    // A scene that is being reloaded does not count. The logo is on its way out from the moment it is set up.
-    const bool isLeaving = KVO_System::SceneManager()->IsBusy() && a_name != EnumName(Scene::Logo);
-    return scene->IsSetup() && !isLeaving;
+    if (KVO_System::SceneManager()->IsBusy()) return false;  // It is being left or reloaded.
+    // The logo's set-up ends by leaving it, so it counts from the end of its fade-in.
+    if (a_name == EnumName(Scene::Logo)) return KVO_System::Instance()->IsReady() && KVO_System::Fade()->MaskColor().a == 0;
+    return scene->IsSetup();
 }
 
 void GameAccess::RunCommand(const std::string& a_text) {

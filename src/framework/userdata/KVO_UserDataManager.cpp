@@ -2,7 +2,6 @@
 #include "framework/userdata/KVO_UserDataManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -10,6 +9,7 @@
 #include "framework/localization/KVO_Localize.h"
 #include "framework/root/KVO_System.h"
 #include "framework/tables/KVO_Parameter.h"
+#include "framework/util/ParseNumber.h"
 #include "ui/controls/KVO_UIObject.h"
 #include "ui/shared/KVO_UICommon.h"
 #include "ui/shared/KVO_UIHeader.h"
@@ -20,15 +20,6 @@ using engine::Preferences;
 namespace {
 
 constexpr std::string_view kLanguageKey = "Language";
-
-template <class Integer>
-std::optional<Integer> ParseDecimal(std::string_view a_text) {
-    if (a_text.starts_with('+') && !a_text.starts_with("+-")) a_text.remove_prefix(1);
-    const char* last = a_text.data() + a_text.size();
-    Integer value = 0;
-    const auto [end, error] = std::from_chars(a_text.data(), last, value);
-    return error == std::errc{} && end == last ? std::optional(value) : std::nullopt;
-}
 
 /// A number that is no language would blank every text, so it counts as no choice.
 KVO_Localize::Language SavedLanguage() {
@@ -55,7 +46,7 @@ void Read(const Preferences& a_store, KVO_List_UserDataString& a_entry) {
 }
 
 void Read(const Preferences& a_store, KVO_List_UserDataDate& a_entry) {
-    a_entry.SetValue(ParseDecimal<std::int64_t>(a_store.GetString(a_entry.name())).value_or(a_entry.GetValue()));
+    a_entry.SetValue(ParseNumber<std::int64_t>(a_store.GetString(a_entry.name())).value_or(a_entry.GetValue()));
 }
 
 void ShowSavedNotice() {
@@ -102,7 +93,7 @@ std::vector<KVO_List_UserDataInventory*> KVO_UserDataManager::GetInventoryPrefix
 int KVO_UserDataManager::GetIntValue(std::string_view a_key) const {
     if (const KVO_List_UserDataInt* entry = GetInt(a_key)) return entry->GetValue();
     if (const KVO_List_UserDataFlag* flag = GetFlag(a_key)) return flag->GetValue() ? 1 : 0;
-    return ParseDecimal<int>(a_key).value_or(0);
+    return ParseNumber<int>(a_key).value_or(0);
 }
 
 void KVO_UserDataManager::InitParam() {

@@ -41,6 +41,7 @@ void Bench::Report(std::string a_subject, std::string a_figure, double a_value, 
 
 void Bench::Enter(Driver& a_driver, const std::string& a_scene) {
     a_driver.WaitScene("Logo");
+    Draw();  // As in play, the logo has paid for starting the renderer.
     a_driver.Command("GotoScene " + a_scene);
     const double milliseconds = Time(
         [&] { a_driver.WaitUntil([&] { return TheWorld().ActiveSceneName() == a_scene; }, a_scene + " to load"); });
