@@ -18,9 +18,10 @@
 
 void RegisterFighterTypes() {
     using namespace LQM;
-    RegisterComponents<LQM::Object::Character::Chara, LQM::Object::BallBase, LQM::Object::BallMain, LQM::Object::HQV_Item,
-                       Shadow::LQM_ShadowCircle, KVO_SwingBone2D, LQM_CharaAnimationEvent, AttackRecieve, LQM_DamageCollider,
-                       Controller::PlayerController, Controller::AIEnemyController>();
+    RegisterComponents<LQM::Object::Character::Chara, LQM::Object::BallBase, LQM::Object::BallMain,
+                       LQM::Object::HQV_Item, Shadow::LQM_ShadowCircle, KVO_SwingBone2D, LQM_CharaAnimationEvent,
+                       AttackRecieve, LQM_DamageCollider, Controller::PlayerController,
+                       Controller::AIEnemyController>();
     RegisterComponents<CameraPostEffect, CameraRadialBlur, LQM_EffectHandler, LQM_FeelEffect, LQM_MaskColorHandler,
                        LQM_RainController, LQM_Shaker>();
 }

@@ -220,7 +220,8 @@ void BallBase::OfferZone() {
 
 void BallBase::PassTop() {
     m_isTop = true;
-    const int scenarioId = OmbristSystem::BattleEventManager()->TriggerEvent(LMQ_List_BattleEventTriggerTypeDefine::BallTop);
+    const int scenarioId =
+        OmbristSystem::BattleEventManager()->TriggerEvent(LMQ_List_BattleEventTriggerTypeDefine::BallTop);
     if (NextTargetChara() && IsEnableSerif()) PlayTopLines(scenarioId);
 
     const bool isStoryOver = OmbristSystem::GameMode() == LMQ_List_GameModeDefine::Story &&
@@ -243,7 +244,8 @@ void BallBase::PlayTopLines(int a_eventScenarioId) {
     }
     const LMQ_List_ScenarioParam* line = dialogue->GetCurrentParam();
     if (!line || line->serif_timing != kTiming) return;
-    dialogue->Play(OmbristSystem::CharaManager()->GetChara(line->chara_id), LastTouchChara(), kTiming, true, kColor, false);
+    dialogue->Play(OmbristSystem::CharaManager()->GetChara(line->chara_id), LastTouchChara(), kTiming, true, kColor,
+                   false);
 }
 
 void BallBase::UpdateJudgement() {

@@ -80,7 +80,9 @@ public:
     bool IsPastHalfway() const { return GetNormarilzeTime() >= 0.5f; }
     bool IsStrongAttack() const;
     bool IsEnableRecieveTarget(const Chara* a_chara) const { return IsAmong(a_chara, GetEnableRecieveTarget()); }
-    bool IsEnableFlyingRecieveTarget(const Chara* a_chara) const { return IsAmong(a_chara, GetEnableFlyingRecieveTarget()); }
+    bool IsEnableFlyingRecieveTarget(const Chara* a_chara) const {
+        return IsAmong(a_chara, GetEnableFlyingRecieveTarget());
+    }
     bool IsEnableTossTarget(const Chara* a_chara) const { return IsAmong(a_chara, GetEnableTossTarget()); }
     bool IsEnableSpikeTarget(const Chara* a_chara) const { return IsAmong(a_chara, GetEnableSpikeTarget()); }
     bool IsEnableBlockTarget(const Chara* a_chara) const { return IsAmong(a_chara, GetEnableBlockTarget()); }

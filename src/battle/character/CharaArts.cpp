@@ -15,11 +15,11 @@ namespace {
 
 /// In the order of the arts slots, where each plain arts is followed by its armed form.
 constexpr std::string_view kClipSlots[] = {
-    "MOT_KVOS_Recieve", "MOT_KVOS_Recieve_W", "MOT_KVOS_Toss", "MOT_KVOS_Toss_W", "MOT_KVOS_FlyingRecieve",
-    "MOT_KVOS_FlyingRecieve_W", "MOT_KVOS_Spike", "MOT_KVOS_Spike_W", "MOT_KVOS_Block", "MOT_KVOS_Block_W"};
-constexpr std::string_view kEntrySuffixes[] = {
-    "_RECIEVE_ARTS", "_RECIEVE_W_ARTS", "_TOSS_ARTS", "_TOSS_W_ARTS", "_FRECIEVE_ARTS", "_FRECIEVE_W_ARTS",
-    "_SPIKE_ARTS", "_SPIKE_W_ARTS", "_BLOCK_ARTS", "_BLOCK_W_ARTS", "_SPECIAL_0", "_SPECIAL_1"};
+    "MOT_KVOS_Recieve",         "MOT_KVOS_Recieve_W", "MOT_KVOS_Toss",    "MOT_KVOS_Toss_W", "MOT_KVOS_FlyingRecieve",
+    "MOT_KVOS_FlyingRecieve_W", "MOT_KVOS_Spike",     "MOT_KVOS_Spike_W", "MOT_KVOS_Block",  "MOT_KVOS_Block_W"};
+constexpr std::string_view kEntrySuffixes[] = {"_RECIEVE_ARTS",  "_RECIEVE_W_ARTS",  "_TOSS_ARTS",  "_TOSS_W_ARTS",
+                                               "_FRECIEVE_ARTS", "_FRECIEVE_W_ARTS", "_SPIKE_ARTS", "_SPIKE_W_ARTS",
+                                               "_BLOCK_ARTS",    "_BLOCK_W_ARTS",    "_SPECIAL_0",  "_SPECIAL_1"};
 
 std::optional<int> SavedId(std::string_view a_entryName, bool a_isDefault) {
     const auto* entry = KVO_System::UserData()->GetInt(a_entryName);
@@ -61,9 +61,13 @@ Chara::ArtsIds Chara::SavedArtsIds(bool a_isDefault) const {
     return ids;
 }
 
-Task Chara::CoSetupDefault() { return CoSetupAll(SavedArtsIds(true)); }
+Task Chara::CoSetupDefault() {
+    return CoSetupAll(SavedArtsIds(true));
+}
 
-Task Chara::CoSetupUserData() { return CoSetupAll(SavedArtsIds(false)); }
+Task Chara::CoSetupUserData() {
+    return CoSetupAll(SavedArtsIds(false));
+}
 
 Task Chara::CoSetupCharaParam() {
     constexpr size_t kArtsPerSet = kArtsCount / 2;
@@ -102,25 +106,45 @@ Task Chara::CoSetupArts(ArtsSlot a_slot, int a_id) {
     return CoChangeAnimation(std::string(kClipSlots[slot]), arts->resourceName);
 }
 
-Task Chara::CoSetupArtsRecieve(int a_id) { return CoSetupArts(ArtsSlot::Recieve, a_id); }
+Task Chara::CoSetupArtsRecieve(int a_id) {
+    return CoSetupArts(ArtsSlot::Recieve, a_id);
+}
 
-Task Chara::CoSetupArtsRecieveW(int a_id) { return CoSetupArts(ArtsSlot::RecieveW, a_id); }
+Task Chara::CoSetupArtsRecieveW(int a_id) {
+    return CoSetupArts(ArtsSlot::RecieveW, a_id);
+}
 
-Task Chara::CoSetupArtsToss(int a_id) { return CoSetupArts(ArtsSlot::Toss, a_id); }
+Task Chara::CoSetupArtsToss(int a_id) {
+    return CoSetupArts(ArtsSlot::Toss, a_id);
+}
 
-Task Chara::CoSetupArtsTossW(int a_id) { return CoSetupArts(ArtsSlot::TossW, a_id); }
+Task Chara::CoSetupArtsTossW(int a_id) {
+    return CoSetupArts(ArtsSlot::TossW, a_id);
+}
 
-Task Chara::CoSetupArtsFlyingRecieve(int a_id) { return CoSetupArts(ArtsSlot::FlyingRecieve, a_id); }
+Task Chara::CoSetupArtsFlyingRecieve(int a_id) {
+    return CoSetupArts(ArtsSlot::FlyingRecieve, a_id);
+}
 
-Task Chara::CoSetupArtsFlyingRecieveW(int a_id) { return CoSetupArts(ArtsSlot::FlyingRecieveW, a_id); }
+Task Chara::CoSetupArtsFlyingRecieveW(int a_id) {
+    return CoSetupArts(ArtsSlot::FlyingRecieveW, a_id);
+}
 
-Task Chara::CoSetupArtsSpike(int a_id) { return CoSetupArts(ArtsSlot::Spike, a_id); }
+Task Chara::CoSetupArtsSpike(int a_id) {
+    return CoSetupArts(ArtsSlot::Spike, a_id);
+}
 
-Task Chara::CoSetupArtsSpikeW(int a_id) { return CoSetupArts(ArtsSlot::SpikeW, a_id); }
+Task Chara::CoSetupArtsSpikeW(int a_id) {
+    return CoSetupArts(ArtsSlot::SpikeW, a_id);
+}
 
-Task Chara::CoSetupArtsBlock(int a_id) { return CoSetupArts(ArtsSlot::Block, a_id); }
+Task Chara::CoSetupArtsBlock(int a_id) {
+    return CoSetupArts(ArtsSlot::Block, a_id);
+}
 
-Task Chara::CoSetupArtsBlockW(int a_id) { return CoSetupArts(ArtsSlot::BlockW, a_id); }
+Task Chara::CoSetupArtsBlockW(int a_id) {
+    return CoSetupArts(ArtsSlot::BlockW, a_id);
+}
 
 Task Chara::CoSetupSpecial(int a_index, int a_id) {
     SpecialInfo& info = m_specialInfo.at(static_cast<size_t>(a_index));
@@ -162,7 +186,8 @@ void Chara::StartAttackMove(Vec3 a_target, float a_lerpSpeed) {
 
 void Chara::UpdateAttackMove() {
     if (!m_state.Row().m_isAttack) return;
-    const Vec3 next = Lerp(m_attackMoveCurrentPosition, m_attackMoveEndPosition, Clock::Delta() * m_attackMoveLerpSpeed);
+    const Vec3 next =
+        Lerp(m_attackMoveCurrentPosition, m_attackMoveEndPosition, Clock::Delta() * m_attackMoveLerpSpeed);
     GetNode()->SetWorldPosition(Position() + next - m_attackMoveCurrentPosition);
     m_attackMoveCurrentPosition = next;
 }

@@ -160,53 +160,79 @@ void CharaBase::SetMaskColor(Color a_color, float a_maskOn) {
     m_renderer->SetFloat("_MaskOn", a_maskOn);
 }
 
-void CharaBase::SetFaceMayugeIndex(int a_index) { SetShape(m_faceMayuge, a_index); }
+void CharaBase::SetFaceMayugeIndex(int a_index) {
+    SetShape(m_faceMayuge, a_index);
+}
 
-int CharaBase::GetFaceMayugeIndex() const { return ShapeOf(m_faceMayuge); }
+int CharaBase::GetFaceMayugeIndex() const {
+    return ShapeOf(m_faceMayuge);
+}
 
-int CharaBase::GetFaceMayugeCount() const { return ShapeCount(m_faceMayuge); }
+int CharaBase::GetFaceMayugeCount() const {
+    return ShapeCount(m_faceMayuge);
+}
 
 void CharaBase::SetFaceEyeRightIndex(int a_index) {
     SetShape(m_faceMatsugeRight, a_index);
     SetShape(m_faceMabutaRight, a_index);
 }
 
-int CharaBase::GetFaceEyeRightIndex() const { return ShapeOf(m_faceMatsugeRight); }
+int CharaBase::GetFaceEyeRightIndex() const {
+    return ShapeOf(m_faceMatsugeRight);
+}
 
 void CharaBase::SetFaceEyeLeftIndex(int a_index) {
     SetShape(m_faceMatsugeLeft, a_index);
     SetShape(m_faceMabutaLeft, a_index);
 }
 
-int CharaBase::GetFaceEyeLeftIndex() const { return ShapeOf(m_faceMatsugeLeft); }
+int CharaBase::GetFaceEyeLeftIndex() const {
+    return ShapeOf(m_faceMatsugeLeft);
+}
 
 void CharaBase::SetFaceEyeIndex(int a_index) {
     SetFaceEyeRightIndex(a_index);
     SetFaceEyeLeftIndex(a_index);
 }
 
-int CharaBase::GetFaceEyeCount() const { return ShapeCount(m_faceMatsugeLeft); }
+int CharaBase::GetFaceEyeCount() const {
+    return ShapeCount(m_faceMatsugeLeft);
+}
 
 void CharaBase::SetFaceEyePositionX(float a_x) {
     if (m_faceEyeSlider) m_faceEyeSlider->SetSliderX(a_x);
 }
 
-float CharaBase::GetFaceEyePositionX() const { return m_faceEyeSlider ? m_faceEyeSlider->SliderX() : 0; }
+float CharaBase::GetFaceEyePositionX() const {
+    return m_faceEyeSlider ? m_faceEyeSlider->SliderX() : 0;
+}
 
 void CharaBase::SetFaceEyePositionY(float a_y) {
     if (m_faceEyeSlider) m_faceEyeSlider->SetSliderY(a_y);
 }
 
-float CharaBase::GetFaceEyePositionY() const { return m_faceEyeSlider ? m_faceEyeSlider->SliderY() : 0; }
+float CharaBase::GetFaceEyePositionY() const {
+    return m_faceEyeSlider ? m_faceEyeSlider->SliderY() : 0;
+}
 
-void CharaBase::SetFaceMouthIndex(int a_index) { SetShape(m_faceMouth, a_index); }
+void CharaBase::SetFaceMouthIndex(int a_index) {
+    SetShape(m_faceMouth, a_index);
+}
 
-int CharaBase::GetFaceMouthIndex() const { return ShapeOf(m_faceMouth); }
+int CharaBase::GetFaceMouthIndex() const {
+    return ShapeOf(m_faceMouth);
+}
 
-int CharaBase::GetFaceMouthCount() const { return ShapeCount(m_faceMouth); }
+int CharaBase::GetFaceMouthCount() const {
+    return ShapeCount(m_faceMouth);
+}
 
-KVO_Chara_PositionSlider* CharaBase::FaceEyeSlider() const { return m_faceEyeSlider; }
+KVO_Chara_PositionSlider* CharaBase::FaceEyeSlider() const {
+    return m_faceEyeSlider;
+}
 
-LQM_FeelEffect* CharaBase::Feel() const { return m_feel; }
+LQM_FeelEffect* CharaBase::Feel() const {
+    return m_feel;
+}
 
 }  // namespace LQM::Object

@@ -63,11 +63,17 @@ Chara* CharaManager::GetChara(int a_id) const {
     return nullptr;
 }
 
-Chara* CharaManager::PlayerChara() const { return m_playerChara; }
+Chara* CharaManager::PlayerChara() const {
+    return m_playerChara;
+}
 
-Controller::PlayerController* CharaManager::PlayerController() const { return m_playerController; }
+Controller::PlayerController* CharaManager::PlayerController() const {
+    return m_playerController;
+}
 
-void CharaManager::SetPlayerController(Controller::PlayerController* a_controller) { m_playerController = a_controller; }
+void CharaManager::SetPlayerController(Controller::PlayerController* a_controller) {
+    m_playerController = a_controller;
+}
 
 Chara* CharaManager::ReturnNextChara(const Chara* a_returning) const {
     if (OmbristSystem::GameMode() == LMQ_List_GameModeDefine::Arcade) {
@@ -127,11 +133,16 @@ bool CharaManager::IsEnableSpecialSomeOne() const {
 }
 
 bool CharaManager::IsUseEnableSpecialSomeOne() const {
-    return std::ranges::any_of(Living(m_charaArray), [](const Chara* a_chara) { return a_chara->IsUseEnableSpecial(false); });
+    return std::ranges::any_of(Living(m_charaArray),
+                               [](const Chara* a_chara) { return a_chara->IsUseEnableSpecial(false); });
 }
 
-void CharaManager::SetZoneChara(Chara* a_chara) { m_zoneChara = a_chara; }
+void CharaManager::SetZoneChara(Chara* a_chara) {
+    m_zoneChara = a_chara;
+}
 
-bool CharaManager::IsZone() const { return m_zoneChara != nullptr; }
+bool CharaManager::IsZone() const {
+    return m_zoneChara != nullptr;
+}
 
 }  // namespace LQM

@@ -40,7 +40,8 @@ bool FacialState::ChangeState(std::string_view a_stateName) {
     }
     if (!LQM_State::ChangeState(a_stateName)) return false;
     const auto& expressions = Row().m_facialList;
-    if (!expressions.empty()) Show(expressions[static_cast<size_t>(Random::Range(0, static_cast<int>(expressions.size())))]);
+    if (!expressions.empty())
+        Show(expressions[static_cast<size_t>(Random::Range(0, static_cast<int>(expressions.size())))]);
     m_pendingChangeStateName.clear();
     return true;
 }
