@@ -4,7 +4,41 @@
 
 namespace LQM::UI {
 
-/// The battle's menu of links and notices.
-class UIOtherPopup : public UIPopup {};
+/// A list of entries that each open a link or a page of text, perhaps after a yes/no caution.
+class UIOtherPopup : public UIPopup {
+public:
+    enum class Type { URL, TEXT };
+
+    struct DataNode {
+        static void Describe(Fields<DataNode>& a_fields);
+
+        std::string m_title;
+        Type m_type = Type::URL;
+        bool m_isEnableCautionPopup = false;
+        std::string m_cautionPopupTitle;
+        std::string m_cautionPopupMessage;
+        std::string m_cautionPopupYes;
+        std::string m_cautionPopupNo;
+        std::string m_textPopupTitle;
+        std::string m_textPopupMessage;
+        std::string m_textPopupOK;
+        std::string m_urlCommon;
+        /// For the phones; a desktop opens the common link only.
+        std::string m_urlIOS;
+        std::string m_urlAndroid;
+    };
+
+    static void Describe(Fields<UIOtherPopup>& a_fields);
+
+    void OnClickButton(int a_index);
+    Task CoOnClickButton(int a_index);
+
+    void OnCreate() override;
+
+private:
+    std::vector<DataNode> m_dataList;
+    Template m_uiButtonPrefab;
+    Ref<Node> m_buttonParent;
+};
 
 }  // namespace LQM::UI
