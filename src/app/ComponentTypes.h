@@ -16,6 +16,7 @@ void RegisterFrameworkTypes();
 void RegisterDataTypes();
 void RegisterUiTypes();
 void RegisterBattleTypes();
+void RegisterBattleScreenTypes();
 void RegisterFighterTypes();
 void RegisterMetaTypes();
 void RegisterHeroineTypes();

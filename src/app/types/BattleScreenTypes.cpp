@@ -46,7 +46,9 @@ void RegisterBattleScreenTypes() {
     RegisterComponents<UIButton, UIBalloon, UIMouseCursor, UILocalizeText, UISceneTitle>();
     RegisterComponents<UIMainMenu, UIStoryMenu, UIMainMenuItem, UIStageSelectItem, UIDifficultyMenuItem>();
     RegisterComponents<UILifeGauge, UISpecialGauge, UILevelGauge, UIDamageNumberEffect, UIResultScore>();
-    RegisterComponents<UICharaSelectMenu, UICharaSelectCard, UICharaSelectPopup, UICharaSelectButton, UICharaSelectArtsItem>();
+    RegisterComponents<UICharaSelectMenu, UICharaSelectCard, UICharaSelectPopup, UICharaSelectButton,
+                       UICharaSelectArtsItem>();
     RegisterComponents<UIArtsChangePopup, UIArtsSelectItem, UIArtsInfoWindow, UINewArtsPopup>();
-    RegisterComponents<GradationController, TextFader, HsvUI, MaterialParamHandler, UIUVRectAnimation, CustomImage, UIResolutionChanger, HorizontalFOVFitter, AfterImageCamera, BakeMesh>();
+    RegisterComponents<GradationController, TextFader, HsvUI, MaterialParamHandler, UIUVRectAnimation, CustomImage,
+                       UIResolutionChanger, HorizontalFOVFitter, AfterImageCamera, BakeMesh>();
 }

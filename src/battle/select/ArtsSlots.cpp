@@ -7,7 +7,8 @@ namespace LQM::UI::ArtsSlots {
 std::string EntryName(int a_charaId, Slot a_slot, bool a_isWeapon) {
     const std::string character = "PRM_INT_CHARA_" + std::to_string(a_charaId);
     if (a_slot == Slot::Special) return character + "_SPECIAL_0";
-    const auto move = EntryAt<std::string>({"_SPIKE", "_BLOCK", "_TOSS", "_RECIEVE", "_FRECIEVE"}, static_cast<int>(a_slot));
+    const auto move =
+        EntryAt<std::string>({"_SPIKE", "_BLOCK", "_TOSS", "_RECIEVE", "_FRECIEVE"}, static_cast<int>(a_slot));
     return move.empty() ? "" : character + move + (a_isWeapon ? "_W_ARTS" : "_ARTS");
 }
 

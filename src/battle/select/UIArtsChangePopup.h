@@ -5,7 +5,6 @@
 
 class KVO_List_UserDataInt;
 
-
 namespace LQM::UI {
 
 class UIArtsInfoWindow;

@@ -82,5 +82,6 @@ void UICharaSelectCard::ShowCharacter(bool a_isTakingPart) {
     m_charaNameText->SetText(LQM::UI::NumberedText("TXT_CHARA_FULLNAME_", m_charaId));
     m_charaImage->SetArt(LQM::UI::EntryAt(m_charaSpriteArray, m_charaId));
     m_charaBaseImage->SetArt(m_charaImage->Art());
-    ui::SetAllActive({m_charaNameText->GetNode(), m_charaImage->GetNode(), m_charaBaseImage->GetNode()}, a_isTakingPart);
+    ui::SetAllActive({m_charaNameText->GetNode(), m_charaImage->GetNode(), m_charaBaseImage->GetNode()},
+                     a_isTakingPart);
 }

@@ -16,7 +16,9 @@ public:
     /// Its colour with the blend type packed into the alpha: the lower half adds and the upper half multiplies.
     Color color() const { return GetColor().WithAlpha((GetColor().a + static_cast<float>(m_blendType)) / 2); }
 
-    void OnFieldsChanged() override { SetBlend(m_blendType == BlendType::ADDITIVE ? Blend::Additive : Blend::Multiply); }
+    void OnFieldsChanged() override {
+        SetBlend(m_blendType == BlendType::ADDITIVE ? Blend::Additive : Blend::Multiply);
+    }
 
 private:
     BlendType m_blendType = BlendType::MULTIPLY;

@@ -41,6 +41,10 @@ public:
     void StartPhaseEnd();
 
     int LevelIndex() const { return m_levelIndex; }
+    int PlayedLevelCount() const { return std::max(GetLevelCount() - 1, 0); }
+    /// Kills in the current level, and how many end it.
+    int KillCount() const { return m_killInLevelCount; }
+    int KillsNeeded() const;
     Phase CurrentPhase() const { return m_phase; }
     const CharaList& ActiveList() const { return m_activeList; }
 
