@@ -1,4 +1,4 @@
-#include <stb/stb_image.h>
+#include "engine/data/TexelFile.h"
 
 #include "BakerTest.h"
 #include "engine/data/Yaml.h"
@@ -32,14 +32,12 @@ protected:
                      m_index.Require("pages").AsList().at(Sprite(a_sprite).Require("page").AsInt()).AsString());
     }
 
-    /// As RRGGBBAA, from the sprite's top left corner.
+    /// As premultiplied RRGGBBAA, from the sprite's top left corner.
     std::uint32_t Texel(const std::string& a_sprite, int a_x, int a_y) const {
-        int width = 0, height = 0;
-        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> page(
-            stbi_load(PageOf(a_sprite).c_str(), &width, &height, nullptr, 4), stbi_image_free);
+        const TexelFile page = TexelFile::Load(PageOf(a_sprite)).value();
         const std::vector<float> rect = Numbers(a_sprite, "rect");
-        const stbi_uc* texel =
-            page.get() + 4 * ((static_cast<int>(rect[1]) + a_y) * width + static_cast<int>(rect[0]) + a_x);
+        const std::uint8_t* texel =
+            &page.m_rgba.at(4 * ((static_cast<int>(rect[1]) + a_y) * page.m_width + static_cast<int>(rect[0]) + a_x));
         return texel[0] << 24 | texel[1] << 16 | texel[2] << 8 | texel[3];
     }
 
@@ -82,9 +80,8 @@ TEST_F(AtlasTest, UsedSymbolsKeepTheirCoordinatesAndTheNearestStyleWins) {
     EXPECT_EQ(Texel("row", 6, 0), 0u);
     EXPECT_EQ(Texel("row", 11, 3), kCoral);
 
-    int width = 0, height = 0;
-    stbi_info(PageOf("row").c_str(), &width, &height, nullptr);
-    EXPECT_EQ(width * height, 30 * 8);
+    const TexelFile page = TexelFile::LoadSize(PageOf("row")).value();
+    EXPECT_EQ(page.m_width * page.m_height, 30 * 8);
 }
 
 TEST_F(AtlasTest, SpritesThatDoNotFitTogetherSpillOntoAnotherPage) {
@@ -94,6 +91,13 @@ TEST_F(AtlasTest, SpritesThatDoNotFitTogetherSpillOntoAnotherPage) {
     EXPECT_NE(PageOf("wide"), PageOf("tall"));
     EXPECT_EQ(Texel("wide", 2499, 7), kCoral);
     EXPECT_EQ(Texel("tall", 7, 2499), kPlum);
+}
+
+TEST_F(AtlasTest, ALargeSpriteListsOnlyItsVisibleParts) {
+    BakeSheet(R"svg(<symbol id="hill" viewBox="0 0 320 320"><rect x="5" y="245" width="150" height="75"/></symbol>)svg");
+    const auto& patches = m_index.Require("sprites").Require("hill").Require("patches").AsList();
+    ASSERT_EQ(patches.size(), 1U);
+    EXPECT_EQ(ReadAs<Vec4>(patches[0]), Vec4(0, 0, 0.5f, 0.25f));
 }
 
 TEST_F(AtlasTest, FaultsAreReportedWithFileAndLine) {

@@ -33,6 +33,7 @@ ArtInfo Atlas::ReadPicture(const DataNode& a_data, float a_pixelsPerUnit) const 
     info.m_size = ReadAs<Vec2>(a_data.Require("size")) / a_pixelsPerUnit;
     if (const DataNode* pivot = a_data.Find("pivot")) info.m_pivot = ReadAs<Vec2>(*pivot);
     if (const DataNode* opaque = a_data.Find("opaque")) info.m_isOpaque = opaque->AsBool();
+    if (const DataNode* patches = a_data.Find("patches")) info.m_patches = ReadAs<std::vector<Rect>>(*patches);
     if (const DataNode* border = a_data.Find("border")) {
         const auto [left, top, right, bottom] = ReadAs<std::array<float, 4>>(*border);
         info.m_lowBorder = Vec2(left, bottom) / a_pixelsPerUnit;

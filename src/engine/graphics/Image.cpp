@@ -44,16 +44,6 @@ bool Image::SavePng(const std::filesystem::path& a_file) const {
     return file.good();
 }
 
-void Image::Premultiply() {
-    for (size_t at = 0; at < m_bytes.size(); at += kChannels) {
-        const int alpha = m_bytes[at + 3];
-        if (alpha == 255) continue;
-        for (size_t channel = at; channel < at + 3; ++channel) {
-            m_bytes[channel] = static_cast<uint8_t>((m_bytes[channel] * alpha + 127) / 255);
-        }
-    }
-}
-
 void Image::FlipVertically() {
     const ptrdiff_t stride = m_size.x * kChannels;
     for (int row = 0; row < m_size.y / 2; ++row) {

@@ -29,7 +29,6 @@ struct Image {
     std::vector<uint8_t> EncodePng() const;
     [[nodiscard]] bool SavePng(const std::filesystem::path& a_file) const;
 
-    void Premultiply();
     void FlipVertically();
 };
 

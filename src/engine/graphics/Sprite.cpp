@@ -59,7 +59,7 @@ void Sprite::Draw(Batch& a_batch) {
     } else if (m_mode == Mode::Sliced && art.m_lowBorder + art.m_highBorder != Vec2(0)) {
         DrawSliced(a_batch);
     } else {
-        DrawPatch(a_batch, kWhole, kWhole, art.m_uv);
+        DrawArt(a_batch, kWhole);
     }
 }
 
@@ -86,6 +86,18 @@ void Sprite::DrawPatch(Batch& a_batch, const Rect& a_share, const Rect& a_artSha
     const Vec2 high = uvAt(to);
     const Placement place = Place();
     a_batch.Quad(place.At(from), place.At(to), {low.x, high.y, high.x, low.y});
+}
+
+/// Draws the whole art over a share of the sprite, leaving out its empty parts.
+void Sprite::DrawArt(Batch& a_batch, const Rect& a_share) const {
+    const ArtInfo& art = *Art();
+    // Turned patches of unequal width would show hairline cracks between them.
+    const bool isUpright = GetNode()->WorldMatrix()[0].y == 0 && GetNode()->WorldMatrix()[0].z == 0;
+    if (art.m_patches.empty() || !isUpright) return DrawPatch(a_batch, a_share, kWhole, art.m_uv);
+    for (const Rect& patch : art.m_patches) {
+        const auto within = [&](Vec2 a_point) { return a_share.m_min + a_point * a_share.m_size; };
+        DrawPatch(a_batch, Rect::FromCorners(within(patch.m_min), within(patch.Max())), patch, art.m_uv);
+    }
 }
 
 void Sprite::DrawSliced(Batch& a_batch) const {
@@ -116,7 +128,7 @@ void Sprite::DrawTiled(Batch& a_batch) const {
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
             const Rect share{(Vec2(column, row) - start) / tiles, 1.0f / tiles};
-            DrawPatch(a_batch, share, kWhole, Art()->m_uv);
+            DrawArt(a_batch, share);
         }
     }
 }

@@ -34,6 +34,7 @@ public:
 
 private:
     Rect FilledShare() const;
+    void DrawArt(Batch& a_batch, const Rect& a_share) const;
     void DrawSliced(Batch& a_batch) const;
     void DrawTiled(Batch& a_batch) const;
     void DrawSector(Batch& a_batch) const;

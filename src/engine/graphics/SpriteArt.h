@@ -28,6 +28,8 @@ struct ArtInfo {
     Vec2 m_lowBorder{0, 0};
     Vec2 m_highBorder{0, 0};
     bool m_isOpaque = false;
+    /// The shares of a large picture in which anything is visible; empty stands for all of it.
+    std::vector<Rect> m_patches;
 };
 
 /// A handle to one named picture, or to none. It keeps the picture's atlas loaded. In data it is the name.

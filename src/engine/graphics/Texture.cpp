@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include <GLES3/gl3.h>
-#include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/graphics/Image.h"
+#include "engine/data/TexelFile.h"
 
 namespace engine {
 
@@ -39,20 +38,20 @@ void Texture::Release() {
 }
 
 FileTexture::FileTexture(std::filesystem::path a_file) : m_file(std::move(a_file)) {
-    if (!stbi_info(m_file.c_str(), &m_size.x, &m_size.y, nullptr)) m_size = {0, 0};
+    const std::optional<TexelFile> header = TexelFile::LoadSize(m_file);
+    m_size = header ? Vec2i(header->m_width, header->m_height) : Vec2i(0);
 }
 
 void FileTexture::Upload(bool a_isNew) {
     if (!a_isNew) return;
-    std::optional<Image> image = Image::LoadPng(m_file);
+    std::optional<TexelFile> image = TexelFile::Load(m_file);
     if (!image) {
         Log::Error("{}: not a readable picture", m_file.string());
-        image = Image({1, 1});
+        image = TexelFile{1, 1, {0, 0, 0, 0}};
     }
-    image->Premultiply();
     // Not BGRA: that opens a faster path in software GL, but Mesa 22.3 paints tinted quads wrongly on it.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->m_size.x, image->m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->m_bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->m_width, image->m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image->m_rgba.data());
 }
 
 CoverageTexture::CoverageTexture(Vec2i a_size) : m_coverage(static_cast<size_t>(a_size.x) * a_size.y) {

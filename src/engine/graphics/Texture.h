@@ -49,7 +49,7 @@ protected:
     unsigned m_handle = 0;
 };
 
-/// A texture read from a straight-alpha PNG file.
+/// A texture read from a baked atlas page.
 class FileTexture final : public Texture {
 public:
     explicit FileTexture(std::filesystem::path a_file);

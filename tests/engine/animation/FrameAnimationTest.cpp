@@ -1,6 +1,6 @@
 #include "engine/animation/FrameAnimation.h"
 
-#include "engine/graphics/Image.h"
+#include "engine/data/TexelFile.h"
 #include "engine/graphics/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -11,11 +11,10 @@ namespace {
 using FrameAnimationTest = EngineTest;
 
 TEST_F(FrameAnimationTest, PlaysAPrefixInNaturalOrderAndStartsOverOnANewOne) {
-    const auto page = Image({1, 1}).EncodePng();
-    WriteAsset("atlases/imp.0.png", {page.begin(), page.end()});
+    WriteAsset("atlases/imp.0.texels", TexelFile::Encode(1, 1, std::array<uint8_t, 4>{}));
     WriteAsset("atlases/imp.yaml", R"(
 pixelsPerUnit: 1
-pages: [imp.0.png]
+pages: [imp.0.texels]
 sprites:
   walk_10: &any {page: 0, rect: [0, 0, 1, 1], size: [1, 1], pivot: [0, 0], border: [0, 0, 0, 0], opaque: false}
   walk_2: *any

@@ -1,6 +1,6 @@
 #include "engine/graphics/PixelTest.h"
 
-#include <stb/stb_image_write.h>
+#include "engine/data/TexelFile.h"
 
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
@@ -26,7 +26,7 @@ std::array<uint8_t, 4> Texel(int a_picture, int a_x, int a_y) {
 PixelTest::PixelTest() {
     WriteAsset("atlases/test.yaml", R"(
 pixelsPerUnit: 1
-pages: [test.0.png]
+pages: [test.0.texels]
 sprites:
   quarters: {page: 0, rect: [1, 1, 30, 30], size: [100, 100]}
   frame: {page: 0, rect: [33, 1, 30, 30], size: [30, 30], border: [10, 10, 10, 10]}
@@ -38,9 +38,8 @@ sprites:
     for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell * kCells; ++x) texels.push_back(Texel(x / kCell, x % kCell, y));
     }
-    const std::filesystem::path page = std::filesystem::path(m_assets.Path()) / "atlases/test.0.png";
-    stbi_write_png(page.c_str(), kCell * kCells, kCell, 4, texels.data(), 0);
-    Assets().Rescan();
+    const std::span bytes(texels.front().data(), texels.size() * sizeof(texels.front()));
+    WriteAsset("atlases/test.0.texels", TexelFile::Encode(kCell * kCells, kCell, bytes));
     m_camera = Build("{name: Eye, Camera: {layers: Default}}");
 }
 

@@ -107,7 +107,7 @@ children:
 }
 
 TEST_F(SpriteTest, NamesAreResolvedOrRefusedWithTheirLine) {
-    WriteAsset("atlases/other.yaml", R"({pixelsPerUnit: 10, pages: [test.0.png], sprites: {
+    WriteAsset("atlases/other.yaml", R"({pixelsPerUnit: 10, pages: [test.0.texels], sprites: {
         quarters: &art {page: 0, rect: [1, 1, 30, 30], size: [30, 20]}, fixture10: *art, fixture2: *art}})");
     EXPECT_EQ(SpriteArt::Find("fixture2")->m_size, Vec2(3, 2));
     EXPECT_THAT(SpriteArt::FindAll("other/fix"),

@@ -5,6 +5,7 @@
 #include "baker/Files.h"
 #include "baker/art/Packing.h"
 #include "baker/art/Palette.h"
+#include "baker/art/Patches.h"
 #include "baker/art/Sheet.h"
 #include "baker/art/SvgRenderer.h"
 
@@ -15,16 +16,20 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise this when a change to the baker should bake every sheet again.
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 constexpr int kMargin = 2;
 
-std::string IndexLine(const Sheet::Sprite& a_sprite, int a_page, glm::ivec2 a_corner, bool a_isOpaque) {
+std::string IndexLine(const Sheet::Sprite& a_sprite, int a_page, glm::ivec2 a_corner, const Image& a_image) {
+    std::vector<std::string> patches;
+    for (const glm::vec4& patch : FindPatches(a_image)) {
+        patches.push_back(fmt::format("[{}, {}, {}, {}]", patch.x, patch.y, patch.z, patch.w));
+    }
     const glm::vec4& border = a_sprite.m_border;
     return fmt::format(
         "  \"{}\": {{page: {}, rect: [{}, {}, {}, {}], size: [{}, {}], pivot: [{}, {}], border: [{}, {}, {}, {}], "
-        "opaque: {}}}\n",
+        "opaque: {}, patches: [{}]}}\n",
         a_sprite.m_name, a_page, a_corner.x, a_corner.y, a_sprite.m_texels.x, a_sprite.m_texels.y, a_sprite.m_size.x,
-        a_sprite.m_size.y, a_sprite.m_pivot.x, a_sprite.m_pivot.y, border.x, border.y, border.z, border.w, a_isOpaque);
+        a_sprite.m_size.y, a_sprite.m_pivot.x, a_sprite.m_pivot.y, border.x, border.y, border.z, border.w, a_image.IsOpaque(), fmt::join(patches, ", "));
 }
 
 void BakeAtlas(const Sheet& a_sheet, const std::string& a_name, const fs::path& a_folder) {
@@ -43,13 +48,15 @@ void BakeAtlas(const Sheet& a_sheet, const std::string& a_name, const fs::path& 
         const int page = packing.m_places[i].m_page;
         const glm::ivec2 corner = packing.m_places[i].m_corner + kMargin;
         pages[page].PasteExtruded(image, corner.x, corner.y, kMargin);
-        spriteLines += IndexLine(sprite, page, corner, image.IsOpaque());
+        spriteLines += IndexLine(sprite, page, corner, image);
     }
 
     std::vector<std::string> pageNames;
     for (const Image& page : pages) {
-        pageNames.push_back(fmt::format("{}.{}.png", a_name, pageNames.size()));
-        page.SavePng(a_folder / pageNames.back());
+        pageNames.push_back(fmt::format("{}.{}.texels", a_name, pageNames.size()));
+        WriteFile(a_folder / pageNames.back(), page.EncodeTexels());
+        // For people to look at; the game does not read it.
+        page.SavePng((a_folder / pageNames.back()).replace_extension(".png"));
     }
     WriteFile(a_folder / (a_name + ".yaml"),
               fmt::format("pixelsPerUnit: {}\npages: [{}]\nsprites:\n{}", a_sheet.m_pixelsPerUnit,

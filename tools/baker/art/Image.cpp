@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "baker/Files.h"
+#include "engine/data/TexelFile.h"
 
 namespace baker {
 
@@ -21,6 +22,11 @@ void Image::PasteExtruded(const Image& a_image, int a_left, int a_top, int a_mar
             At(a_left + x, a_top + y) = a_image.At(std::clamp(x, 0, a_image.m_width - 1), sourceY);
         }
     }
+}
+
+std::string Image::EncodeTexels() const {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(m_texels.data());
+    return engine::TexelFile::Encode(m_width, m_height, {bytes, m_texels.size() * sizeof(Texel)});
 }
 
 void Image::SavePng(const std::filesystem::path& a_file) const {
