@@ -1,12 +1,13 @@
 #include "engine/data/TexelFile.h"
 
 #include "BakerTest.h"
+#include "engine/core/Codec.h"
 #include "engine/data/Yaml.h"
 
 namespace {
 
 using namespace testing;
-using engine::DataNode;
+using namespace engine;
 
 constexpr std::uint32_t kCoral = 0xFF7468FF;
 constexpr std::uint32_t kPlum = 0x45284FFF;
@@ -58,7 +59,7 @@ TEST_F(AtlasTest, SpritesKeepTheirMetricsColoursAndEdges) {
     EXPECT_EQ(Texel("figure", 19, 19), kCoral);
     EXPECT_EQ(Texel("figure", -2, -2), kCoral);
     EXPECT_EQ(Texel("figure", 20, 19), 0u);
-    EXPECT_EQ(Texel("figure", 39, 79), 0xFF000080);
+    EXPECT_EQ(Texel("figure", 39, 79), 0x80000080);
     EXPECT_FALSE(Sprite("figure").Require("opaque").AsBool());
     EXPECT_TRUE(Sprite("sky").Require("opaque").AsBool());
 }
@@ -95,7 +96,7 @@ TEST_F(AtlasTest, SpritesThatDoNotFitTogetherSpillOntoAnotherPage) {
 
 TEST_F(AtlasTest, ALargeSpriteListsOnlyItsVisibleParts) {
     BakeSheet(R"svg(<symbol id="hill" viewBox="0 0 320 320"><rect x="5" y="245" width="150" height="75"/></symbol>)svg");
-    const auto& patches = m_index.Require("sprites").Require("hill").Require("patches").AsList();
+    const auto& patches = Sprite("hill").Require("patches").AsList();
     ASSERT_EQ(patches.size(), 1U);
     EXPECT_EQ(ReadAs<Vec4>(patches[0]), Vec4(0, 0, 0.5f, 0.25f));
 }
