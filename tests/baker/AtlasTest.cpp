@@ -95,7 +95,8 @@ TEST_F(AtlasTest, SpritesThatDoNotFitTogetherSpillOntoAnotherPage) {
 }
 
 TEST_F(AtlasTest, ALargeSpriteListsOnlyItsVisibleParts) {
-    BakeSheet(R"svg(<symbol id="hill" viewBox="0 0 320 320"><rect x="5" y="245" width="150" height="75"/></symbol>)svg");
+    BakeSheet(
+        R"svg(<symbol id="hill" viewBox="0 0 320 320"><rect x="5" y="245" width="150" height="75"/></symbol>)svg");
     const auto& patches = Sprite("hill").Require("patches").AsList();
     ASSERT_EQ(patches.size(), 1U);
     EXPECT_EQ(ReadAs<Vec4>(patches[0]), Vec4(0, 0, 0.5f, 0.25f));

@@ -26,7 +26,8 @@ std::string TexelFile::Encode(int a_width, int a_height, std::span<const std::ui
     std::string rgba(a_straightRgba.begin(), a_straightRgba.end());
     for (std::size_t texel = 0; texel < rgba.size(); texel += kChannels) {
         const int alpha = a_straightRgba[texel + 3];
-        for (std::size_t at = texel; at < texel + 3; ++at) rgba[at] = static_cast<char>((a_straightRgba[at] * alpha + 127) / 255);
+        for (std::size_t at = texel; at < texel + 3; ++at)
+            rgba[at] = static_cast<char>((a_straightRgba[at] * alpha + 127) / 255);
     }
     const int size = static_cast<int>(rgba.size());
     std::string packed(LZ4_compressBound(size), '\0');

@@ -29,7 +29,8 @@ std::string IndexLine(const Sheet::Sprite& a_sprite, int a_page, glm::ivec2 a_co
         "  \"{}\": {{page: {}, rect: [{}, {}, {}, {}], size: [{}, {}], pivot: [{}, {}], border: [{}, {}, {}, {}], "
         "opaque: {}, patches: [{}]}}\n",
         a_sprite.m_name, a_page, a_corner.x, a_corner.y, a_sprite.m_texels.x, a_sprite.m_texels.y, a_sprite.m_size.x,
-        a_sprite.m_size.y, a_sprite.m_pivot.x, a_sprite.m_pivot.y, border.x, border.y, border.z, border.w, a_image.IsOpaque(), fmt::join(patches, ", "));
+        a_sprite.m_size.y, a_sprite.m_pivot.x, a_sprite.m_pivot.y, border.x, border.y, border.z, border.w,
+        a_image.IsOpaque(), fmt::join(patches, ", "));
 }
 
 void BakeAtlas(const Sheet& a_sheet, const std::string& a_name, const fs::path& a_folder) {
