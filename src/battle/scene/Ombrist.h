@@ -17,7 +17,7 @@ public:
 
     Task OnPreSetup() override;
     Task OnPostSetup() override;
-    Task CoEnd() override;
+    void CleanUp() override;
 
 private:
     static inline RunStatic<Type> s_type{Type::Title};

@@ -20,7 +20,7 @@ public:
     void OnStart() override;
     Task OnPreSetup() override;
     Task OnPostSetup() override;
-    Task CoEnd() override;
+    void CleanUp() override;
 
 private:
     static inline RunStatic<Type> s_type{Type::Title};

@@ -33,7 +33,6 @@ public:
     bool Next();
     bool Back();
 
-    const GameStateDataParam& Row() const { return GetCurrentData().m_param; }
     bool IsEnableControl() const { return Row().m_isEnableControl; }
 
 private:

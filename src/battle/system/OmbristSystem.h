@@ -97,6 +97,10 @@ public:
 
     static constexpr int BalloonCount = 6;
     static constexpr int BalloonDisplayCount = 4;
+    /// A speed at which a filter fades within one frame.
+    static constexpr float kAtOnce = 10000;
+    /// How fast the clouds drift while it rains.
+    static constexpr float kRainCloudSpeed = 0.25f;
 
     static void Describe(Fields<OmbristSystem>& a_fields);
 
@@ -263,6 +267,8 @@ public:
 private:
     using BalloonPool = std::vector<Ref<UI::UIBalloon>>;
 
+    static void DescribeScreens(Fields<OmbristSystem>& a_fields);
+    static void DescribeStagecraft(Fields<OmbristSystem>& a_fields);
     static void DescribeTables(Fields<OmbristSystem>& a_fields);
     static void DescribeButtons(Fields<OmbristSystem>& a_fields);
     static void Enter(LQM::State::GameState::State a_state);
@@ -278,6 +284,8 @@ private:
     void RecordBestScore(const LMQ_List_StageParam& a_stage);
     void RecordStageWin(const LMQ_List_StageParam& a_stage);
     void RetreatFlow();
+    void SwitchSpecialAttackObjects(bool a_enabled);
+    void SetStage(const LMQ_List_StageParam* a_stage);
     bool IsPauseOpen() const;
     const LMQ_List_StageParam* FindStage(int a_id) const;
     std::vector<int> EquippedArtsIds(const LMQ_List_CharaParam& a_chara, bool a_isArmed) const;
