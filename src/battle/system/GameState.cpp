@@ -15,7 +15,6 @@
 #include "engine/graphics/BlurEffect.h"
 #include "framework/adverts/KVO_VideoAds.h"
 #include "framework/commands/KVO_GlobalCommand.h"
-#include "framework/localization/KVO_Localize.h"
 #include "framework/root/KVO_System.h"
 #include "framework/tables/ProgressRows.h"
 #include "framework/userdata/KVO_UserDataManager.h"
@@ -47,7 +46,7 @@ void ShowCaption(const std::string& a_key) {
     if (a_key.empty()) {
         KVO_System::UISceneTitle()->Close();
     } else {
-        KVO_System::UISceneTitle()->Open(KVO_System::Localize()->GetText(a_key));
+        KVO_System::UISceneTitle()->Open(a_key);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "battle/effects/LQM_RainController.h"
 #include "battle/effects/LQM_Shaker.h"
 #include "battle/system/OmbristSystem.h"
-#include "battle/ui/UIDamageNumberEffect.h"
+#include "battle/hud/UIDamageNumberEffect.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/PointerRouter.h"

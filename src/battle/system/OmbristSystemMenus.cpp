@@ -3,11 +3,11 @@
 #include "battle/system/OmbristSystem.h"
 #include "battle/tables/LMQ_List_MainMenuParam.h"
 #include "battle/tables/LMQ_List_StageParam.h"
-#include "battle/ui/UIMainMenu.h"
+#include "battle/menus/UIMainMenu.h"
 #include "battle/ui/UIOtherPopup.h"
 #include "battle/ui/UIPausePopup.h"
 #include "battle/ui/UISettingPopup.h"
-#include "battle/ui/UIStageSelectItem.h"
+#include "battle/menus/UIStageSelectItem.h"
 #include "battle/waves/HQV_EnemyManager.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -152,7 +152,7 @@ void OmbristSystem::InitStageSelectScrollViewPosition() {
 }
 
 void OmbristSystem::UpdateMainMenu() {
-    m_uiMainMenu->OnUpdate();
+    m_uiMainMenu->Update();
 }
 
 std::string OmbristSystem::GetStageSubtitle(int a_stageId) const {

@@ -65,6 +65,10 @@ const HQV_List_LevelParam* HQV_EnemyManager::GetLevelParam(int a_levelIndex) con
     return a_levelIndex >= 0 && a_levelIndex < GetLevelCount() ? m_levelParamList[a_levelIndex] : nullptr;
 }
 
+int HQV_EnemyManager::KillsNeeded() const {
+    return m_currentLevelParam ? m_currentLevelParam->enemyStockCount : 0;
+}
+
 void HQV_EnemyManager::Play() {
     if (!m_currentLevelParam) return;
     m_isPlay = true;
