@@ -6,6 +6,7 @@ void RegisterAllTypes() {
     RegisterDataTypes();
     RegisterUiTypes();
     RegisterBattleTypes();
+    RegisterFighterTypes();
     RegisterBattleScreenTypes();
     RegisterMetaTypes();
     RegisterHeroineTypes();

@@ -1,17 +1,14 @@
 #include "app/ComponentTypes.h"
 
-#include "battle/effects/CameraPostEffect.h"
-#include "battle/ui/UIMouseCursor.h"
-#include "battle/ui/UIOtherPopup.h"
-#include "battle/ui/UIPausePopup.h"
-#include "battle/ui/UIPopup.h"
-#include "battle/ui/UISceneTitle.h"
-#include "battle/ui/UISettingPopup.h"
-#include "engine/core/Fields.h"
-
-using namespace engine;
+#include "battle/scene/Ombrist.h"
+#include "battle/scene/OmbristSystem_AnimEvent.h"
+#include "battle/scene/SorunaScene.h"
+#include "battle/system/LQM_TimeManager.h"
+#include "battle/system/OmbristSystem.h"
+#include "battle/system/Pauser.h"
+#include "battle/waves/HQV_EnemyManager.h"
 
 void RegisterBattleTypes() {
-    RegisterComponents<LQM::CameraPostEffect, LQM::UI::UIMouseCursor, LQM::UI::UIOtherPopup, LQM::UI::UISettingPopup,
-                       UIPausePopup, UIPopup, UISceneTitle>();
+    RegisterComponents<HQV::SorunaScene, HQV_EnemyManager, LQM::LQM_TimeManager, LQM::Ombrist, LQM::OmbristSystem,
+                       LQM::Pauser, OmbristSystem_AnimEvent>();
 }

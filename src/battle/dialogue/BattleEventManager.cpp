@@ -57,29 +57,28 @@ int BattleEventManager::ExecEvent(const Row& a_row) {
         case Event::PitchingTypeChange:
             if (m_enemyChara) m_enemyChara->SetPitchingIdOverride(number(0));
             break;
-        case Event::SetScenarioId:
-            OmbristSystem::ScenarioManager()->Start(number(0));
-            break;
-        case Event::AttachEffectAll:
-            OmbristSystem::CharaManager()->AttachEffectAll(a_row.eventParam.at(0));
-            break;
-        case Event::DetachEffectAll:
-            OmbristSystem::CharaManager()->DetachEffectAll();
-            break;
+        case Event::SetScenarioId: OmbristSystem::ScenarioManager()->Start(number(0)); break;
+        case Event::AttachEffectAll: OmbristSystem::CharaManager()->AttachEffectAll(a_row.eventParam.at(0)); break;
+        case Event::DetachEffectAll: OmbristSystem::CharaManager()->DetachEffectAll(); break;
         case Event::Weapon:
             if (m_enemyChara) m_enemyChara->SetWeapon(number(0) == 1);
             break;
-        default:
-            break;
+        default: break;
     }
     ++m_lineNum;
     return a_row.scenarioId;
 }
 
-BattleEventManager::Chara* BattleEventManager::PlayerChara() const { return m_playerChara; }
+BattleEventManager::Chara* BattleEventManager::PlayerChara() const {
+    return m_playerChara;
+}
 
-BattleEventManager::Chara* BattleEventManager::EnemyChara() const { return m_enemyChara; }
+BattleEventManager::Chara* BattleEventManager::EnemyChara() const {
+    return m_enemyChara;
+}
 
-BattleEventManager::Chara* BattleEventManager::JudgeChara() const { return m_judgeChara; }
+BattleEventManager::Chara* BattleEventManager::JudgeChara() const {
+    return m_judgeChara;
+}
 
 }  // namespace LQM

@@ -1,5 +1,9 @@
 #include "battle/hits/LQM_DamageCollider.h"
 
+#include <algorithm>
+
+#include "battle/character/Chara.h"
+#include "engine/physics/Collider3D.h"
 #include "framework/particles/KVO_Particle.h"
 
 namespace LQM {
@@ -31,6 +35,15 @@ void LQM_DamageCollider::OnUpdate() {
     if (m_restActivateTime <= 0) GetNode()->SetActive(false);
 }
 
-void LQM_DamageCollider::OnOverlapBegin(Collider3D&) {}
+void LQM_DamageCollider::OnOverlapBegin(Collider3D& a_other) {
+    auto* victim = a_other.GetNode()->Get<LQM::Object::Character::Chara>();
+    const auto isVictim = [victim](const LQM::Object::ObjectBase* a_logged) { return a_logged == victim; };
+    if (!m_damageParam || !victim || std::ranges::any_of(m_damageLog, isVictim)) return;
+
+    const Node* hitNode = m_hitTransform ? m_hitTransform.Ptr() : victim->Body();
+    m_damageParam->m_context.m_hitPosition = hitNode ? hitNode->WorldPosition() : victim->Position();
+    victim->OnDamage(m_damageParam);
+    m_damageLog.emplace_back(victim);
+}
 
 }  // namespace LQM

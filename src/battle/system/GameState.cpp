@@ -73,12 +73,9 @@ std::string GameState::HudEndTarget() const {
     const LMQ_List_MainMenuParam* menu = OmbristSystem::MainMenuParam();
     if (!menu) return {};
     switch (menu->gameMode) {
-        case LMQ_List_GameModeDefine::Story:
-            return row.m_changeStateUIEndStoryMode;
-        case LMQ_List_GameModeDefine::Free:
-            return row.m_changeStateUIEndFreeMode;
-        case LMQ_List_GameModeDefine::Arcade:
-            return ArcadeTarget(row);
+        case LMQ_List_GameModeDefine::Story: return row.m_changeStateUIEndStoryMode;
+        case LMQ_List_GameModeDefine::Free: return row.m_changeStateUIEndFreeMode;
+        case LMQ_List_GameModeDefine::Arcade: return ArcadeTarget(row);
     }
     return {};
 }

@@ -6,16 +6,16 @@
 #include "battle/dialogue/ScenarioManager.h"
 #include "battle/effects/CameraPostEffect.h"
 #include "battle/effects/CameraRadialBlur.h"
+#include "battle/hud/UILifeGauge.h"
+#include "battle/hud/UISpecialGauge.h"
+#include "battle/menus/UICharaSelectMenu.h"
+#include "battle/menus/UIMainMenu.h"
 #include "battle/system/LQM_TimeManager.h"
 #include "battle/tables/LMQ_List_MainMenuParam.h"
 #include "battle/tables/LMQ_List_StageParam.h"
-#include "battle/visual/HsvUI.h"
-#include "battle/menus/UICharaSelectMenu.h"
-#include "battle/hud/UILifeGauge.h"
-#include "battle/menus/UIMainMenu.h"
 #include "battle/ui/UIMouseCursor.h"
 #include "battle/ui/UISceneTitle.h"
-#include "battle/hud/UISpecialGauge.h"
+#include "battle/visual/HsvUI.h"
 #include "battle/waves/HQV_EnemyManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/BlurEffect.h"
@@ -119,42 +119,80 @@ void OmbristSystem::ClearSharedDisplays() {
     PointerRouter::Shared().SetEnabled(true);
 }
 
-OmbristSystem* OmbristSystem::Instance() { return *s_instance; }
+OmbristSystem* OmbristSystem::Instance() {
+    return *s_instance;
+}
 
-State::GameState* OmbristSystem::State() { return Instance() ? Instance()->m_state.get() : nullptr; }
+State::GameState* OmbristSystem::State() {
+    return Instance() ? Instance()->m_state.get() : nullptr;
+}
 
-CharaManager* OmbristSystem::CharaManager() { return Instance() ? Instance()->m_charaManager.get() : nullptr; }
+CharaManager* OmbristSystem::CharaManager() {
+    return Instance() ? Instance()->m_charaManager.get() : nullptr;
+}
 
-ScenarioManager* OmbristSystem::ScenarioManager() { return Instance() ? Instance()->m_scenarioManager.get() : nullptr; }
+ScenarioManager* OmbristSystem::ScenarioManager() {
+    return Instance() ? Instance()->m_scenarioManager.get() : nullptr;
+}
 
-BattleEventManager* OmbristSystem::BattleEventManager() { return Instance() ? Instance()->m_battleEventManager.get() : nullptr; }
+BattleEventManager* OmbristSystem::BattleEventManager() {
+    return Instance() ? Instance()->m_battleEventManager.get() : nullptr;
+}
 
-Animator* OmbristSystem::UIAnimator() { return Instance() ? Instance()->m_uiAnimator.Ptr() : nullptr; }
+Animator* OmbristSystem::UIAnimator() {
+    return Instance() ? Instance()->m_uiAnimator.Ptr() : nullptr;
+}
 
-BlurEffect* OmbristSystem::Blur() { return Instance() ? Instance()->m_blur.Ptr() : nullptr; }
+BlurEffect* OmbristSystem::Blur() {
+    return Instance() ? Instance()->m_blur.Ptr() : nullptr;
+}
 
-CameraRadialBlur* OmbristSystem::CameraRadialBlur() { return Instance() ? Instance()->m_cameraRadialBlur.Ptr() : nullptr; }
+CameraRadialBlur* OmbristSystem::CameraRadialBlur() {
+    return Instance() ? Instance()->m_cameraRadialBlur.Ptr() : nullptr;
+}
 
-LQM_TimeManager* OmbristSystem::TimeManager() const { return m_timeManager; }
+LQM_TimeManager* OmbristSystem::TimeManager() const {
+    return m_timeManager;
+}
 
-HQV_EnemyManager* OmbristSystem::EnemyManager() const { return m_enemyManager; }
+HQV_EnemyManager* OmbristSystem::EnemyManager() const {
+    return m_enemyManager;
+}
 
-UI::UICharaSelectMenu* OmbristSystem::CharaSelectMenu() const { return m_charaSelect; }
+UI::UICharaSelectMenu* OmbristSystem::CharaSelectMenu() const {
+    return m_charaSelect;
+}
 
-UI::UIMainMenu* OmbristSystem::MainMenu() const { return m_uiMainMenu; }
+UI::UIMainMenu* OmbristSystem::MainMenu() const {
+    return m_uiMainMenu;
+}
 
-UISpecialGauge* OmbristSystem::SpecialGauge() const { return m_specialGauge; }
+UISpecialGauge* OmbristSystem::SpecialGauge() const {
+    return m_specialGauge;
+}
 
-HsvUI* OmbristSystem::SpecialBackHsvUI() const { return m_specialBackHsvUI; }
+HsvUI* OmbristSystem::SpecialBackHsvUI() const {
+    return m_specialBackHsvUI;
+}
 
-const LMQ_List_StageParam* OmbristSystem::StageParam() { return s_stageParam->get(); }
+const LMQ_List_StageParam* OmbristSystem::StageParam() {
+    return s_stageParam->get();
+}
 
-const LMQ_List_MainMenuParam* OmbristSystem::MainMenuParam() { return s_mainMenuParam->get(); }
+const LMQ_List_MainMenuParam* OmbristSystem::MainMenuParam() {
+    return s_mainMenuParam->get();
+}
 
-LMQ_List_GameModeDefine OmbristSystem::GameMode() { return StageParam() ? StageParam()->gameMode : LMQ_List_GameModeDefine::Story; }
+LMQ_List_GameModeDefine OmbristSystem::GameMode() {
+    return StageParam() ? StageParam()->gameMode : LMQ_List_GameModeDefine::Story;
+}
 
-int OmbristSystem::ScenarioId() { return StageParam() ? StageParam()->scenarioId : 0; }
+int OmbristSystem::ScenarioId() {
+    return StageParam() ? StageParam()->scenarioId : 0;
+}
 
-int OmbristSystem::BattleEventId() { return StageParam() ? StageParam()->battleEventId : LMQ_List_StageParam::kNone; }
+int OmbristSystem::BattleEventId() {
+    return StageParam() ? StageParam()->battleEventId : LMQ_List_StageParam::kNone;
+}
 
 }  // namespace LQM

@@ -84,7 +84,9 @@ void OmbristSystem::OnCheck() {
     }
 }
 
-Rows<LMQ_List_CharaParam> OmbristSystem::GetCharaDefaultParam() const { return Every(m_charaData, &LMQ_List_CharaParam::style, "DEFAULT"); }
+Rows<LMQ_List_CharaParam> OmbristSystem::GetCharaDefaultParam() const {
+    return Every(m_charaData, &LMQ_List_CharaParam::style, "DEFAULT");
+}
 
 const LMQ_List_CharaParam* OmbristSystem::GetCharaParam(int a_id, std::string_view a_styleName) const {
     for (const LMQ_List_CharaParam& row : m_charaData->list) {
@@ -93,25 +95,45 @@ const LMQ_List_CharaParam* OmbristSystem::GetCharaParam(int a_id, std::string_vi
     return nullptr;
 }
 
-const LMQ_List_ArtsParam* OmbristSystem::GetArtsParam(int a_id) const { return First(m_artsData, &LMQ_List_ArtsParam::id, a_id); }
+const LMQ_List_ArtsParam* OmbristSystem::GetArtsParam(int a_id) const {
+    return First(m_artsData, &LMQ_List_ArtsParam::id, a_id);
+}
 
-const LMQ_List_SpecialParam* OmbristSystem::GetSpecialParam(int a_id) const { return First(m_specialData, &LMQ_List_SpecialParam::id, a_id); }
+const LMQ_List_SpecialParam* OmbristSystem::GetSpecialParam(int a_id) const {
+    return First(m_specialData, &LMQ_List_SpecialParam::id, a_id);
+}
 
-const LMQ_List_PitchingParam* OmbristSystem::GetPitchingParam(int a_id) const { return First(m_pitchingData, &LMQ_List_PitchingParam::id, a_id); }
+const LMQ_List_PitchingParam* OmbristSystem::GetPitchingParam(int a_id) const {
+    return First(m_pitchingData, &LMQ_List_PitchingParam::id, a_id);
+}
 
-Rows<LMQ_List_ScenarioParam> OmbristSystem::GetScenarioList(int a_id) const { return Every(m_scenarioData, &LMQ_List_ScenarioParam::scenario_id, a_id); }
+Rows<LMQ_List_ScenarioParam> OmbristSystem::GetScenarioList(int a_id) const {
+    return Every(m_scenarioData, &LMQ_List_ScenarioParam::scenario_id, a_id);
+}
 
-Rows<LMQ_List_BattleEventParam> OmbristSystem::GetBattleEventList(int a_id) const { return Every(m_battleEventData, &LMQ_List_BattleEventParam::id, a_id); }
+Rows<LMQ_List_BattleEventParam> OmbristSystem::GetBattleEventList(int a_id) const {
+    return Every(m_battleEventData, &LMQ_List_BattleEventParam::id, a_id);
+}
 
-Rows<LMQ_List_PowerChargeParam> OmbristSystem::GetPowerChargeParam(int a_level) const { return Every(m_powerChargeData, &LMQ_List_PowerChargeParam::level, a_level); }
+Rows<LMQ_List_PowerChargeParam> OmbristSystem::GetPowerChargeParam(int a_level) const {
+    return Every(m_powerChargeData, &LMQ_List_PowerChargeParam::level, a_level);
+}
 
-const LMQ_List_SkillParam* OmbristSystem::GetSkillParam(std::string_view a_name) const { return First(m_skillData, &LMQ_List_SkillParam::name, a_name); }
+const LMQ_List_SkillParam* OmbristSystem::GetSkillParam(std::string_view a_name) const {
+    return First(m_skillData, &LMQ_List_SkillParam::name, a_name);
+}
 
-Rows<LMQ_List_AIChargeMovingParam> OmbristSystem::GetAIChargeMovingParam(std::string_view a_name) const { return Every(m_aiChargeMovingData, &LMQ_List_AIChargeMovingParam::name, a_name); }
+Rows<LMQ_List_AIChargeMovingParam> OmbristSystem::GetAIChargeMovingParam(std::string_view a_name) const {
+    return Every(m_aiChargeMovingData, &LMQ_List_AIChargeMovingParam::name, a_name);
+}
 
-const LMQ_List_JustActionParam* OmbristSystem::GetJustActionParam(int a_index) const { return First(m_justActionData, &LMQ_List_JustActionParam::index, a_index); }
+const LMQ_List_JustActionParam* OmbristSystem::GetJustActionParam(int a_index) const {
+    return First(m_justActionData, &LMQ_List_JustActionParam::index, a_index);
+}
 
-const LMQ_List_ZoneParam* OmbristSystem::GetZoneParam(int a_level) const { return First(m_zoneData, &LMQ_List_ZoneParam::level, a_level); }
+const LMQ_List_ZoneParam* OmbristSystem::GetZoneParam(int a_level) const {
+    return First(m_zoneData, &LMQ_List_ZoneParam::level, a_level);
+}
 
 const HQV_List_JitsuParam* OmbristSystem::GetJitsuParam(int a_id) const {
     if (a_id < 0) return nullptr;
@@ -119,24 +141,37 @@ const HQV_List_JitsuParam* OmbristSystem::GetJitsuParam(int a_id) const {
     return found != m_jitsuDictionary.end() ? found->second : nullptr;
 }
 
-const LMQ_List_StageParam* OmbristSystem::FindStage(int a_id) const { return First(m_stageData, &LMQ_List_StageParam::id, a_id); }
+const LMQ_List_StageParam* OmbristSystem::FindStage(int a_id) const {
+    return First(m_stageData, &LMQ_List_StageParam::id, a_id);
+}
 
-const std::vector<LMQ_List_StageParam>& OmbristSystem::GetStageParam() const { return m_stageData->list; }
+const std::vector<LMQ_List_StageParam>& OmbristSystem::GetStageParam() const {
+    return m_stageData->list;
+}
 
-const std::vector<LMQ_List_MainMenuParam>& OmbristSystem::GetMainMenuParam() const { return m_mainMenuData->list; }
+const std::vector<LMQ_List_MainMenuParam>& OmbristSystem::GetMainMenuParam() const {
+    return m_mainMenuData->list;
+}
 
-const std::vector<HQV_List_LevelParam>& OmbristSystem::GetLevelParamList() const { return m_levelData->list; }
+const std::vector<HQV_List_LevelParam>& OmbristSystem::GetLevelParamList() const {
+    return m_levelData->list;
+}
 
-const std::vector<LMQ_List_ArtsParam>& OmbristSystem::ArtsDataList() const { return m_artsData->list; }
+const std::vector<LMQ_List_ArtsParam>& OmbristSystem::ArtsDataList() const {
+    return m_artsData->list;
+}
 
-const std::vector<LMQ_List_SpecialParam>& OmbristSystem::SpecialDataList() const { return m_specialData->list; }
+const std::vector<LMQ_List_SpecialParam>& OmbristSystem::SpecialDataList() const {
+    return m_specialData->list;
+}
 
 Rows<LMQ_List_SkillParam> OmbristSystem::GetSkillList(int a_charaId, std::string_view a_styleName) const {
     Rows<LMQ_List_SkillParam> skills;
     const LMQ_List_CharaParam* chara = GetCharaParam(a_charaId, a_styleName);
     if (!chara) return skills;
     for (const std::string& name : chara->skill) AddSkill(skills, GetSkillParam(name));
-    const bool isArmed = std::ranges::count(skills, LMQ_List_SkillTypeDefine::FirstWeapon, &LMQ_List_SkillParam::type) > 0;
+    const bool isArmed =
+        std::ranges::count(skills, LMQ_List_SkillTypeDefine::FirstWeapon, &LMQ_List_SkillParam::type) > 0;
     for (const int id : EquippedArtsIds(*chara, isArmed)) {
         const LMQ_List_ArtsParam* arts = GetArtsParam(id);
         if (!arts) continue;
@@ -161,7 +196,8 @@ std::vector<int> OmbristSystem::EquippedArtsIds(const LMQ_List_CharaParam& a_cha
 
 int OmbristSystem::GetLevel() const {
     if (ScenarioId() == kTopLevelScenarioId) return kTopLevel;
-    return static_cast<int>(Lerp<float>(1, kTopLevel, KVO_Interp::EaseIn(static_cast<float>(m_score) / kTopLevelScore)));
+    return static_cast<int>(
+        Lerp<float>(1, kTopLevel, KVO_Interp::EaseIn(static_cast<float>(m_score) / kTopLevelScore)));
 }
 
 float OmbristSystem::GetFlyingBallTime(float /*a_control*/, bool /*a_isMiss*/) const {

@@ -45,10 +45,12 @@ void OmbristSystem::SetupTime() {
         Pauser::Resume();
     };
     m_timeManager->SetCallback(Mode::PauseMenu, PauseAllBut, [](const PauserList&) { Pauser::Resume(); });
-    m_timeManager->SetCallback(Mode::SpecialArts, [=](const PauserList&) { setHardDrop(false, true); },
-                               [this](const PauserList&) { SetEnableHardDropStopIcon(false); });
-    m_timeManager->SetCallback(Mode::FastFoward, [=](const PauserList&) { setHardDrop(true, false); },
-                               [=](const PauserList&) { setHardDrop(false, false); });
+    m_timeManager->SetCallback(
+        Mode::SpecialArts, [=](const PauserList&) { setHardDrop(false, true); },
+        [this](const PauserList&) { SetEnableHardDropStopIcon(false); });
+    m_timeManager->SetCallback(
+        Mode::FastFoward, [=](const PauserList&) { setHardDrop(true, false); },
+        [=](const PauserList&) { setHardDrop(false, false); });
     m_timeManager->SetCallback(Mode::Zone, startZone, endZone);
 }
 

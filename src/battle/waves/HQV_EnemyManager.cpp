@@ -117,7 +117,8 @@ void HQV_EnemyManager::StartBurst() {
 
 bool HQV_EnemyManager::TrySpawn() {
     const HQV_List_LevelParam& level = *m_currentLevelParam;
-    if (m_idleList.empty() || std::ssize(m_activeList) >= level.enemyMax || m_spawnInLevelCount >= level.enemyStockCount) {
+    if (m_idleList.empty() || std::ssize(m_activeList) >= level.enemyMax ||
+        m_spawnInLevelCount >= level.enemyStockCount) {
         return false;
     }
     const auto picked = m_idleList.begin() + Random::Range(0, static_cast<int>(m_idleList.size()));
