@@ -90,6 +90,12 @@ bool KVO_GlobalCommand::IsCommand(std::string_view a_name) {
     return s_commandDict.contains(a_name);
 }
 
+std::vector<std::string_view> KVO_GlobalCommand::CommandNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, command] : s_commandDict) names.push_back(name);
+    return names;
+}
+
 int KVO_GlobalCommand::GetGlobalParamInt(std::string_view a_paramName) const {
     return a_paramName == "Language" ? static_cast<int>(KVO_System::Localize()->CurrentLanguage()) : 0;
 }

@@ -49,6 +49,7 @@ public:
     /// Splits at every blank, comma and tab, and keeps empty tokens.
     static Tokens Split(std::string_view a_command);
     static bool IsCommand(std::string_view a_name);
+    static std::vector<std::string_view> CommandNames();
     /// Only "Language" has a value; any other name gives 0.
     int GetGlobalParamInt(std::string_view a_paramName) const;
 

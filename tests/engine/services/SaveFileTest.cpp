@@ -1,9 +1,11 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 
+#include "engine/core/Random.h"
 #include "engine/data/Yaml.h"
 #include "engine/services/Folders.h"
 #include "engine/services/Preferences.h"
@@ -127,6 +129,40 @@ TEST_F(SaveFileTest, DyingHalfwayThroughAWriteKeepsTheLastSave) {
     SetKeys(preferences, 2000, 2);
     EXPECT_EXIT((void)(FullDisk(45'000, [](int) { _exit(kDied); }), preferences.Flush()), ExitedWithCode(kDied), "");
     EXPECT_EQ(Restart().Saved(), preferences.Saved());
+}
+
+TEST_F(SaveFileTest, TwoHundredKillsAtRandomMomentsEachLeaveOneWholeSave) {
+    constexpr int kKeys = 500;
+    constexpr int kLongestLifeMicroseconds = 25'000;
+    SavedGame();
+    int lastNumber = 1;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Preferences preferences = Restart();
+            for (int number = lastNumber + 1;; ++number) {
+                SetKeys(preferences, kKeys, number);
+                if (!preferences.Flush()) _exit(1);
+            }
+        }
+        // Every tenth child lives until it has saved, so that the test means something on a slow disk too.
+        const auto written = fs::last_write_time(m_file);
+        for (int wait = 0; round % 10 == 0 && wait < 5000 && fs::last_write_time(m_file) == written; ++wait) usleep(1000);
+        usleep(Random::Range(0, kLongestLifeMicroseconds));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const Preferences::Values saved = Restart().Saved();
+        ASSERT_THAT(saved, SizeIs(kKeys));
+        const int number = std::get<int>(saved.begin()->second);
+        ASSERT_THAT(saved, Each(Pair(_, VariantWith<int>(number))));
+        ASSERT_GE(number, lastNumber);
+        lastNumber = number;
+    }
+    EXPECT_GT(lastNumber, 1);
 }
 
 TEST_F(SaveFileTest, AReadOnlyFolderLoadsButReportsEveryWrite) {

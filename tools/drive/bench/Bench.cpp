@@ -27,6 +27,8 @@ void Bench::RunAll() {
         {"engine", BenchEngine}, {"framework", BenchFramework}, {"battle", BenchBattle},
         {"meta", BenchMeta},     {"runner", BenchRunner},       {"tablegames", BenchTableGames}};
     const char* only = std::getenv("SORUNA_BENCH");
+    // Its children must not inherit a GL context.
+    if (!only || only == std::string_view("process")) BenchProcess(*this);
     Window::RequireContext();
     MeasureLayer();
     for (const auto& [name, run] : groups) {

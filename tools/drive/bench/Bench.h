@@ -62,6 +62,7 @@ private:
 };
 
 // The groups, each in a file of its own.
+void BenchProcess(Bench& a_bench);
 void BenchEngine(Bench& a_bench);
 void BenchFramework(Bench& a_bench);
 void BenchBattle(Bench& a_bench);

@@ -1,0 +1,108 @@
+#include <malloc.h>
+
+#include "drive/ShippedScenes.h"
+#include "engine/core/Scheduler.h"
+#include "engine/graphics/Screen.h"
+#include "framework/scene/KVO_Scene.h"
+#include "support/Effort.h"
+#include "support/PlayTest.h"
+
+
+namespace {
+
+class SoakTest : public PlayTest, public testing::WithParamInterface<std::string> {};
+
+/// No error in the log, and no dead end: sooner or later the taps always lead out of a scene.
+TEST_P(SoakTest, RandomTapsNeverBreakOrTrapTheGame) {
+    constexpr double kLongestStaySeconds = 1200;
+    Show(GetParam());
+    const double end = Clock::UnscaledTime() + 60.0 * Effort();
+    while (Clock::UnscaledTime() < end) {
+        const Ref<KVO_Scene> scene = KVO_System::SceneManager()->GetCurrentScene();
+        const double deadline = Clock::UnscaledTime() + kLongestStaySeconds;
+        do {
+            m_game.Monkey(2);
+            m_game.ThrowLoggedErrors();
+            ASSERT_LT(Clock::UnscaledTime(), deadline) << "trapped in:\n" << m_game.Dump();
+        } while (scene);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, SoakTest, testing::ValuesIn(ShippedScenes()),
+                         [](const auto& a_case) { return a_case.param; });
+
+TEST(DeterminismTest, TheSameSeedGivesTheSameSave) {
+    const auto play = [](std::uint64_t a_seed) {
+        Driver::Options options;
+        options.m_seed = a_seed;
+        Driver game(options);
+        game.WaitScene("Logo");
+        game.Command("GotoScene Home");
+        game.Monkey(180);
+        game.ThrowLoggedErrors();
+        const std::string screen = game.Dump();
+        game.Relaunch();
+        return screen + game.Dump();
+    };
+    const std::string first = play(5);
+    EXPECT_EQ(play(5), first);
+    EXPECT_NE(play(6), first);
+}
+
+class LongRunTest : public PlayTest {
+protected:
+    struct Usage {
+        std::size_t m_nodes, m_tasks, m_assets, m_heapBytes;
+    };
+
+    Usage UsageAtTitle() {
+        Enter("Title");
+        m_game.Wait(5);
+        Screen::Capture();
+        const auto heap = mallinfo2();
+        return {TheWorld().NodeCount(), TheWorld().Tasks().TaskCount(), Assets().LoadedCount(), heap.uordblks + heap.hblkhd};
+    }
+
+    void Tour(std::size_t a_changes, std::size_t a_drawEvery) {
+        const std::vector<std::string> scenes = ShippedScenes();
+        for (std::size_t change = 0; change < a_changes; ++change) {
+            Show(scenes[change % scenes.size()]);
+            m_game.RunFrames(10);
+            if (change % a_drawEvery == 0) Screen::Capture();
+        }
+    }
+};
+
+TEST_F(LongRunTest, FiveHundredSceneChangesLeaveNothingBehind) {
+    constexpr std::size_t kHeapSlack = 2 << 20;
+    Tour(ShippedScenes().size(), 1);
+    const Usage before = UsageAtTitle();
+    Tour(500, 23);
+    const Usage after = UsageAtTitle();
+    EXPECT_EQ(after.m_nodes, before.m_nodes);
+    EXPECT_EQ(after.m_tasks, before.m_tasks);
+    EXPECT_EQ(after.m_assets, before.m_assets);
+    EXPECT_LT(after.m_heapBytes, before.m_heapBytes + kHeapSlack);
+}
+
+TEST_F(LongRunTest, EverySceneOpensOnASaveOfNonsense) {
+    ASSERT_TRUE(KVO_System::UserData()->Save(false));
+    const Preferences::Values keys = Preferences::Instance().Saved();
+    const Preferences::Value nonsense[] = {INT32_MAX, INT32_MIN, -1e30f, "nonsense"};
+    for (const Preferences::Value& value : nonsense) {
+        m_game.Relaunch();
+        for (const auto& [key, old] : keys) {
+            if (const int* whole = std::get_if<int>(&value)) Preferences::Instance().SetInt(key, *whole);
+            if (const float* real = std::get_if<float>(&value)) Preferences::Instance().SetFloat(key, *real);
+            if (const auto* text = std::get_if<std::string>(&value)) Preferences::Instance().SetString(key, *text);
+        }
+        Boot();
+        for (const std::string& scene : ShippedScenes()) {
+            Show(scene);
+            m_game.Wait(1);
+            ASSERT_THAT(m_game.Logged().TakeErrors(), testing::IsEmpty()) << scene << testing::PrintToString(value);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The figures that belong to a whole process, each measured in a fresh child beside a bare window.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdio>
+
+#include "drive/Driver.h"
+#include "drive/ShippedScenes.h"
+#include "drive/bench/Bench.h"
+#include "engine/core/Core.h"
+#include "engine/host/Window.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLaunches = 7;
+constexpr double kMostLaunchRatio = 2.5;
+constexpr double kMostExtraMebibytes = 110;
+
+struct Cost {
+    double m_milliseconds = 0;
+    double m_peakMebibytes = 0;
+};
+
+Cost RunInChild(void (*a_run)()) {
+    int status = 0;
+    rusage usage{};
+    const double milliseconds = Bench::Time([&] {
+        const pid_t child = fork();
+        if (child < 0) throw DriveError("cannot start a process to measure");
+        if (child > 0) return static_cast<void>(wait4(child, &status, 0, &usage));
+        try {
+            a_run();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+            _exit(1);
+        }
+        _exit(0);
+    });
+    if (status != 0) throw DriveError("a measured process failed");
+    return {milliseconds, static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+Cost MedianOf(void (*a_run)()) {
+    std::vector<Cost> costs;
+    for (int launch = 0; launch < kLaunches; ++launch) costs.push_back(RunInChild(a_run));
+    std::ranges::sort(costs, {}, &Cost::m_milliseconds);
+    return costs[kLaunches / 2];
+}
+
+void OpenBareWindow() {
+    Window::RequireContext();
+    Bench::Draw();  // With no camera this only clears.
+}
+
+void LaunchToFirstFrame() {
+    Window::RequireContext();
+    Driver driver({});
+    driver.RunFrames();
+    Bench::Draw();
+}
+
+void TourEveryScene() {
+    constexpr int kDrawnFrames = 4;
+    Window::RequireContext();
+    Driver driver({});
+    driver.WaitScene("Logo");
+    for (const std::string& scene : ShippedScenes()) {
+        driver.Command("GotoScene " + scene);
+        driver.WaitUntil([&] { return TheWorld().ActiveSceneName() == scene; }, scene + " to load");
+        for (int frame = 0; frame < kDrawnFrames; ++frame) {
+            driver.Wait(1);
+            Bench::Draw();
+        }
+    }
+    driver.ThrowLoggedErrors();
+}
+
+}  // namespace
+
+void BenchProcess(Bench& a_bench) {
+    const Cost bare = MedianOf(OpenBareWindow);
+    const Cost launch = MedianOf(LaunchToFirstFrame);
+    const Cost tour = RunInChild(TourEveryScene);
+    a_bench.Report("bare window", "launch to first frame", bare.m_milliseconds, "ms");
+    a_bench.Report("bare window", "peak memory", bare.m_peakMebibytes, "MiB");
+    a_bench.Report("game", "launch to first frame", launch.m_milliseconds / bare.m_milliseconds, "x bare",
+                   Bench::Target::AtMost(kMostLaunchRatio));
+    a_bench.Report("tour of all scenes", "peak memory above bare", tour.m_peakMebibytes - bare.m_peakMebibytes, "MiB",
+                   Bench::Target::AtMost(kMostExtraMebibytes));
+}
