@@ -7,7 +7,6 @@
 #include "support/Effort.h"
 #include "support/PlayTest.h"
 
-
 namespace {
 
 class SoakTest : public PlayTest, public testing::WithParamInterface<std::string> {};
@@ -60,7 +59,8 @@ protected:
         m_game.Wait(5);
         Screen::Capture();
         const auto heap = mallinfo2();
-        return {TheWorld().NodeCount(), TheWorld().Tasks().TaskCount(), Assets().LoadedCount(), heap.uordblks + heap.hblkhd};
+        return {TheWorld().NodeCount(), TheWorld().Tasks().TaskCount(), Assets().LoadedCount(),
+                heap.uordblks + heap.hblkhd};
     }
 
     void Tour(std::size_t a_changes, std::size_t a_drawEvery) {

@@ -148,7 +148,8 @@ TEST_F(SaveFileTest, TwoHundredKillsAtRandomMomentsEachLeaveOneWholeSave) {
         }
         // Every tenth child lives until it has saved, so that the test means something on a slow disk too.
         const auto written = fs::last_write_time(m_file);
-        for (int wait = 0; round % 10 == 0 && wait < 5000 && fs::last_write_time(m_file) == written; ++wait) usleep(1000);
+        for (int wait = 0; round % 10 == 0 && wait < 5000 && fs::last_write_time(m_file) == written; ++wait)
+            usleep(1000);
         usleep(Random::Range(0, kLongestLifeMicroseconds));
         kill(child, SIGKILL);
         int status = 0;
