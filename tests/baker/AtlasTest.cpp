@@ -35,10 +35,13 @@ protected:
 
     /// As premultiplied RRGGBBAA, from the sprite's top left corner.
     std::uint32_t Texel(const std::string& a_sprite, int a_x, int a_y) const {
-        const TexelFile page = TexelFile::Load(PageOf(a_sprite)).value();
+        TexelFile page(PageOf(a_sprite));
+        std::vector<std::uint8_t> rgba;
+        for (auto band = page.ReadBand(); !band.empty(); band = page.ReadBand())
+            rgba.insert(rgba.end(), band.begin(), band.end());
         const std::vector<float> rect = Numbers(a_sprite, "rect");
         const std::uint8_t* texel =
-            &page.m_rgba.at(4 * ((static_cast<int>(rect[1]) + a_y) * page.m_width + static_cast<int>(rect[0]) + a_x));
+            &rgba.at(4 * ((static_cast<int>(rect[1]) + a_y) * page.Width() + static_cast<int>(rect[0]) + a_x));
         return texel[0] << 24 | texel[1] << 16 | texel[2] << 8 | texel[3];
     }
 
@@ -81,8 +84,8 @@ TEST_F(AtlasTest, UsedSymbolsKeepTheirCoordinatesAndTheNearestStyleWins) {
     EXPECT_EQ(Texel("row", 6, 0), 0u);
     EXPECT_EQ(Texel("row", 11, 3), kCoral);
 
-    const TexelFile page = TexelFile::LoadSize(PageOf("row")).value();
-    EXPECT_EQ(page.m_width * page.m_height, 30 * 8);
+    const TexelFile page(PageOf("row"));
+    EXPECT_EQ(page.Width() * page.Height(), 30 * 8);
 }
 
 TEST_F(AtlasTest, SpritesThatDoNotFitTogetherSpillOntoAnotherPage) {

@@ -38,20 +38,22 @@ void Texture::Release() {
 }
 
 FileTexture::FileTexture(std::filesystem::path a_file) : m_file(std::move(a_file)) {
-    const std::optional<TexelFile> header = TexelFile::LoadSize(m_file);
-    m_size = header ? Vec2i(header->m_width, header->m_height) : Vec2i(0);
+    const TexelFile file(m_file);
+    m_size = {file.Width(), file.Height()};
 }
 
 void FileTexture::Upload(bool a_isNew) {
     if (!a_isNew) return;
-    std::optional<TexelFile> image = TexelFile::Load(m_file);
-    if (!image) {
-        Log::Error("{}: not a readable picture", m_file.string());
-        image = TexelFile{1, 1, {0, 0, 0, 0}};
-    }
+    TexelFile file(m_file);
     // Not BGRA: that opens a faster path in software GL, but Mesa 22.3 paints tinted quads wrongly on it.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->m_width, image->m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->m_rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, file.Width(), file.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    int row = 0;
+    for (auto band = file.ReadBand(); !band.empty(); band = file.ReadBand()) {
+        const int rows = static_cast<int>(band.size()) / (file.Width() * TexelFile::kChannels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, file.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        row += rows;
+    }
+    if (row != m_size.y) Log::Error("{}: not a readable picture", m_file.string());
 }
 
 CoverageTexture::CoverageTexture(Vec2i a_size) : m_coverage(static_cast<size_t>(a_size.x) * a_size.y) {

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise this when a change to the baker should bake every sheet again.
-constexpr int kRevision = 2;
+constexpr int kRevision = 3;
 constexpr int kMargin = 2;
 
 std::string IndexLine(const Sheet::Sprite& a_sprite, int a_page, glm::ivec2 a_corner, const Image& a_image) {
