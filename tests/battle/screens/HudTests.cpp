@@ -55,7 +55,8 @@ TEST_F(BattleHud, DamageNumbersShowTheirDigitsAtTheirSize) {
         int m_damage;
         std::string m_digits;
         float m_scale;
-    } cases[] = {{7, "7", 0.75406f}, {12345, "9999", 1.33f}, {40, "40", 0.7732f}, {1203, "1203", 1.33f}, {500, "500", 1.04f}};
+    } cases[] = {
+        {7, "7", 0.75406f}, {12345, "9999", 1.33f}, {40, "40", 0.7732f}, {1203, "1203", 1.33f}, {500, "500", 1.04f}};
     for (const auto& expected : cases) {
         OmbristSystem::Instance()->PlayDamageNumberEffect(expected.m_damage, {});
         m_game.RunFrames(2);
@@ -98,7 +99,8 @@ TEST_F(BattleHud, TheCaptionReplacesAnotherAndStaysClosedAfterARepeat) {
 
 TEST_F(BattleHud, BalloonsSlideInFromTheirSideAndFinishTheirLineWhenPushedUp) {
     for (const bool isRight : {false, true}) {
-        auto& balloon = *Instantiate<LQM::UI::UIBalloon>(Template(isRight ? "BattleBalloonRight" : "BattleBalloonLeft"));
+        auto& balloon =
+            *Instantiate<LQM::UI::UIBalloon>(Template(isRight ? "BattleBalloonRight" : "BattleBalloonLeft"));
         balloon.SetText(&Player(), "Take that!", 0, 1, {});
         const Node& body = *balloon.BalloonBase()->GetNode();
         const Label& line = Part<Label>(balloon, "Line");

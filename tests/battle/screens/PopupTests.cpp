@@ -126,7 +126,8 @@ UIOtherPopup:
     - {m_urlAndroid: "https://example.org/phone"}
     - {m_urlCommon: "https://example.org/", m_isEnableCautionPopup: true, m_cautionPopupTitle: TXT_UI_CAUTION,
        m_cautionPopupMessage: TXT_UI_CAUTION, m_cautionPopupYes: TXT_UI_YES, m_cautionPopupNo: TXT_UI_NO}
-)").Get<LQM::UI::UIOtherPopup>();
+)")
+                      .Get<LQM::UI::UIOtherPopup>();
     links->Open();
     links->OnClickButton(0);
     links->OnClickButton(1);

@@ -97,8 +97,11 @@ TEST_F(BattleSelectScreens, EntryCardsCycleAndTwoMustTakePart) {
         std::string m_card;
         std::string m_type;
         bool m_isMatch;
-    } taps[] = {{"Rival", "Sitting out", false}, {"Rival", "Computer", true}, {"Own", "Computer", true},
-                {"Own", "Sitting out", false},   {"Own", "Player", true}};
+    } taps[] = {{"Rival", "Sitting out", false},
+                {"Rival", "Computer", true},
+                {"Own", "Computer", true},
+                {"Own", "Sitting out", false},
+                {"Own", "Player", true}};
     for (const auto& tap : taps) {
         m_game.Tap(tap.m_card + "/Controller");
         m_game.RunFrames();

@@ -14,7 +14,8 @@ namespace {
 using BattleVisuals = ScreensTest;
 
 TEST_F(BattleVisuals, AButtonSinksWhileHeldAndRisesWhenDisabled) {
-    Node& button = Make("Sinker", "{use: BattleButton, layer: SystemUI, UIButton: {m_pressOffset: [0, -10, 0], m_animTime: 0.1}}");
+    Node& button =
+        Make("Sinker", "{use: BattleButton, layer: SystemUI, UIButton: {m_pressOffset: [0, -10, 0], m_animTime: 0.1}}");
     const Node& face = *button.FindChild("Face");
     m_game.RunFrames();
     m_game.Press({375, 667});
@@ -61,7 +62,8 @@ TEST_F(BattleVisuals, FittersKeepTheLayoutsWidthInANarrowView) {
 Camera: {layers: [], viewport: [0, 0, 0.820923, 1]}   # 1080 by 2340
 HorizontalFOVFitter: {_camera: .}
 UIResolutionChanger: {m_canvasScaler: .}
-)").Get<Camera>();
+)")
+                                .Get<Camera>();
     m_game.RunFrames();
     EXPECT_NEAR(camera.FieldOfView(), 70.24, 0.05);
     EXPECT_NEAR(camera.Size() * 2 * camera.Aspect(), 750, 0.5);
@@ -79,7 +81,9 @@ TEST_F(BattleVisuals, TheTrailHandsItsFirstCopyDownTheChain) {
 }
 
 TEST_F(BattleVisuals, AfterImagesLinger) {
-    Camera& camera = *Make("Ghosts", "{Camera: {layers: [], depth: 99, background: white}, AfterImageCamera: {m_intensity: 8}}").Get<Camera>();
+    Camera& camera =
+        *Make("Ghosts", "{Camera: {layers: [], depth: 99, background: white}, AfterImageCamera: {m_intensity: 8}}")
+             .Get<Camera>();
     Screen::Capture();
     camera.SetBackground(Color::Black());
     EXPECT_NEAR(*Screen::Capture().Pixel(10, 10), 128, 4);
