@@ -29,17 +29,15 @@ public:
     void RequestEndControlType(ControlType a_type);
     void EndAll() {}
     const std::optional<ControlParam>& CurrentControlParam() const { return m_currentControlParam; }
-    /// The mode is on the stack, or has been asked to start.
-    bool IsInForce(ControlType a_type) const;
 
     void OnStart() override;
-    void OnLateUpdate() override;
 
 private:
     static constexpr std::size_t kControlTypeCount = 5;
     using Callbacks = std::array<Callback, kControlTypeCount>;
 
     static void Run(const Callbacks& a_callbacks, const ControlParam& a_mode);
+    Task CoApplyRequests();
     void End(ControlType a_type);
     void Start(ControlParam a_mode);
 
