@@ -75,7 +75,8 @@ TEST_F(TimeControlTest, TheZoneSparesItsOwnerAndOnlyTheTopModeCanEnd) {
     m_game.Logged().TakeNotes();
     time.RequestEndControlType(Mode::PauseMenu);
     m_game.RunFrames();
-    EXPECT_THAT(m_game.Logged().TakeNotes(), testing::Contains(testing::HasSubstr("Zone とは異なる制御タイプ PauseMenu")));
+    EXPECT_THAT(m_game.Logged().TakeNotes(),
+                testing::Contains(testing::HasSubstr("Zone とは異なる制御タイプ PauseMenu")));
     EXPECT_FALSE(EnemyMoves());
 
     time.RequestEndControlType(Mode::Zone);

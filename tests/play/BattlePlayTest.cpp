@@ -15,7 +15,7 @@ class BattlePlayTest : public ArenaTest {
 protected:
     /// From the logo into the battle, by taps.
     void ChooseMode(int a_mode) {
-        WaitFlow("Title");
+        EnterTitle();
         m_game.Wait(1);
         m_game.Tap(Vec2(375, 800));
         WaitFlow("MainMenu");
@@ -35,7 +35,9 @@ protected:
     /// The nearest enemy that is alive and within reach of the ground.
     static const Chara* Prey() {
         const Chara* nearest = nullptr;
-        const auto distance = [](const Chara* a_enemy) { return glm::distance(a_enemy->Position(), Player().Position()); };
+        const auto distance = [](const Chara* a_enemy) {
+            return glm::distance(a_enemy->Position(), Player().Position());
+        };
         for (const Chara* enemy : Waves().ActiveList()) {
             if (enemy->IsDead() || enemy->Position().y > 2) continue;
             if (!nearest || distance(enemy) < distance(nearest)) nearest = enemy;
@@ -136,7 +138,7 @@ TEST_F(BattlePlayTest, NothingOfTheBattleFollowsThePlayerOut) {
         EXPECT_FALSE(KVO_System::UIMouseCursor()->IsDisplayed());
         EXPECT_TRUE(Screen::IsPointerVisible());
     };
-    WaitFlow("Title");
+    EnterTitle();
     EXPECT_FLOAT_EQ(KVO_System::CameraMonoEffect()->Strength(), 0.931f);
     EXPECT_TRUE(KVO_System::Sound()->IsPlayingSE("SE_RAIN"));
     m_game.Wait(1);

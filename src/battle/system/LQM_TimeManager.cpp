@@ -15,6 +15,10 @@ void LQM_TimeManager::RequestEndControlType(ControlType a_type) {
     if (a_type != ControlType::Normal) m_pendingEndControlTypeQueue.push_back(a_type);
 }
 
+bool LQM_TimeManager::IsInForce(ControlType a_type) const {
+    return std::ranges::count(m_typeStack, a_type, &ControlParam::m_controlType) > 0;
+}
+
 void LQM_TimeManager::OnStart() {
     m_typeStack.emplace_back();
     StartTask(CoApplyRequests());
@@ -22,11 +26,11 @@ void LQM_TimeManager::OnStart() {
 
 /// A late update would be too early: it could freeze a character half-way through its frame.
 Task LQM_TimeManager::CoApplyRequests() {
-for (;;) {
-co_await EndOfFrame();
-    for (const ControlType type : std::exchange(m_pendingEndControlTypeQueue, {})) End(type);
-    for (ControlParam& mode : std::exchange(m_pendingStartControlTypeQueue, {})) Start(std::move(mode));
-}
+    for (;;) {
+        co_await EndOfFrame();
+        for (const ControlType type : std::exchange(m_pendingEndControlTypeQueue, {})) End(type);
+        for (ControlParam& mode : std::exchange(m_pendingStartControlTypeQueue, {})) Start(std::move(mode));
+    }
 }
 
 void LQM_TimeManager::Run(const Callbacks& a_callbacks, const ControlParam& a_mode) {

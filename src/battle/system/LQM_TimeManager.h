@@ -29,6 +29,8 @@ public:
     void RequestEndControlType(ControlType a_type);
     void EndAll() {}
     const std::optional<ControlParam>& CurrentControlParam() const { return m_currentControlParam; }
+    /// The mode is somewhere on the stack.
+    bool IsInForce(ControlType a_type) const;
 
     void OnStart() override;
 
