@@ -28,6 +28,7 @@ void UIDamageNumberEffect::SetDamage(int a_damage) {
     auto rest = static_cast<std::size_t>(std::clamp(a_damage, 0, kLargestShown));
     const std::size_t layout = std::to_string(rest).size() - 1;
     m_animator->SetInt("Number", static_cast<int>(layout));
+    m_animator->SetTrigger("Pop");
     const std::array layouts{&m_damage1, &m_damage10, &m_damage100, &m_damage1000};
     for (const Ref<Sprite>& digit : *layouts[layout]) {
         digit->SetArt(m_numberArray[rest % 10]);

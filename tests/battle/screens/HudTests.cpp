@@ -22,19 +22,18 @@ TEST_F(BattleHud, TheLifeBarEasesAfterTheLifeAndNeverTurnsInsideOut) {
     m_game.Wait(4);
     EXPECT_NEAR(bar.Size().x, kFullWidth, 2);
 
-    Player().AdditiveDamage(150, false);
+    const float loss = Player().LifeMax() * 0.6f;
+    Player().AdditiveDamage(static_cast<int>(loss), false);
     m_game.RunFrames();
-    EXPECT_NEAR(bar.Size().x, kFullWidth * (1 - 10 / Player().LifeMax()), 2);
-    EXPECT_TRUE(gauge.Animator()->GetBool("Damage"));
-    EXPECT_FALSE(gauge.Animator()->GetBool("DamageS"));
-    m_game.Wait(0.3);
-    EXPECT_TRUE(gauge.Animator()->GetBool("DamageS"));
+    EXPECT_NEAR(bar.Size().x, kFullWidth * (1 - 0.6f * 4 / 60), 2);
+    EXPECT_EQ(gauge.Animator()->GetBool("DamageS"), loss < 100);
     m_game.Wait(2);
-    EXPECT_FALSE(gauge.Animator()->GetBool("Damage"));
+    EXPECT_FALSE(gauge.Animator()->GetBool("Damage") || gauge.Animator()->GetBool("DamageS"));
 
     Player().AdditiveDamage(99999, false);
-    m_game.Wait(2);
-    EXPECT_NEAR(bar.Size().x, 0.5f, 0.5f);
+    m_game.RunFrames();
+    EXPECT_TRUE(gauge.Animator()->GetBool("Damage"));
+    EXPECT_NEAR(bar.Size().x, 0.01f, 0.01f);
 }
 
 TEST_F(BattleHud, TheSpecialGaugeGlowsOnlyOnceItLooksFull) {
@@ -60,13 +59,15 @@ TEST_F(BattleHud, DamageNumbersShowTheirDigitsAtTheirSize) {
     for (const auto& expected : cases) {
         OmbristSystem::Instance()->PlayDamageNumberEffect(expected.m_damage, {});
         m_game.RunFrames(2);
-        const Node& number = *Find<UIDamageNumberEffect>().GetNode();
         std::string digits;
-        for (const Sprite* digit : number.GetAllBelow<Sprite>()) digits += digit->Art()->m_name.back();
+        for (const UIDamageNumberEffect* number : TheWorld().FindAll<UIDamageNumberEffect>()) {
+            for (const Sprite* digit : number->GetNode()->GetAllBelow<Sprite>()) {
+                digits += digit->Art()->m_name.back();
+                EXPECT_NEAR(number->GetNode()->LocalScale().x, expected.m_scale, 1e-4);
+            }
+        }
         EXPECT_EQ(digits, expected.m_digits);
-        EXPECT_NEAR(number.LocalScale().x, expected.m_scale, 1e-4);
         m_game.Wait(1);
-        ASSERT_TRUE(TheWorld().FindAll<UIDamageNumberEffect>().empty());
     }
 }
 

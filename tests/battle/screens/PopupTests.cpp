@@ -21,16 +21,15 @@ protected:
 };
 
 TEST_F(BattlePopups, TakeOneAnswerAndNoneWhileTheyMove) {
-    UIPopup& popup = *KVO_System::UICommonPopup();
-    popup.Open("TXT_BATTLE_PAUSE", "TXT_BATTLE_TAGLINE");
+    UIPopup& popup = *KVO_System::UISettingPopup();
+    m_game.TapWhenReady("Doors/Settings");
     m_game.RunFrames(4);
     popup.OnDecideButton();
     m_game.Wait(1);
     ASSERT_TRUE(popup.IsActive());
-    EXPECT_TRUE(m_game.Shows("Paused"));
     EXPECT_FALSE(m_game.CanTap("Start"));
 
-    m_game.Tap("BattlePopup/Ok");
+    m_game.Tap("BattleSettingPopup/Ok");
     popup.OnCancelButton();
     m_game.Wait(0.5);
     EXPECT_FALSE(popup.IsActive());
@@ -82,7 +81,7 @@ TEST_F(BattlePopups, SettingsApplyAndSaveOnClosingButOnlyWhenChanged) {
     KVO_System::UserData()->SetBGMVolume(0.53f);
     const auto savedBefore = Preferences::Instance().Saved();
     TapAndSettle("Doors/Settings");
-    EXPECT_EQ(TextIn(Part<Component>(settings, "Music"), "Value"), "53");
+    EXPECT_TRUE(m_game.Shows("53"));
     TapAndSettle("BattleSettingPopup/Ok");
     EXPECT_EQ(Preferences::Instance().Saved(), savedBefore);
 

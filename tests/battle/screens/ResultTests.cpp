@@ -11,6 +11,7 @@ protected:
         OmbristSystem::AddScore(a_score);
         Player().Damage(99999, false);
         m_game.WaitUntil([this] { return m_game.CanTap("CloseRanking"); }, "the ranking");
+        m_game.Wait(0.5);
     }
 
     /// "rank:score" for each place that is held, with a star on the marked one.

@@ -1,25 +1,22 @@
 #pragma once
 
-#include "battle/character/Chara.h"
-#include "battle/character/CharaManager.h"
-#include "battle/system/OmbristSystem.h"
 #include "engine/text/Label.h"
-#include "support/PlayTest.h"
+#include "support/ArenaTest.h"
 
 /// The battle at its title, in English.
-class ScreensTest : public PlayTest {
+class ScreensTest : public ArenaTest {
 protected:
-    using PlayTest::PlayTest;
+    using ArenaTest::ArenaTest;
 
     void SetUp() override {
         Boot();
-        m_game.WaitScene("Soruna");
+        EnterTitle();
     }
 
     void StartFight(const std::string& a_mode = "Mode0") {
         m_game.TapWhenReady("Start");
         m_game.TapWhenReady(a_mode);
-        m_game.WaitUntil([] { return LQM::OmbristSystem::State()->IsEnableControl(); }, "the fight");
+        WaitFlow("InGame");
     }
 
     /// Taps a button that opens or closes a pop-up, and lets that finish.
@@ -33,8 +30,6 @@ protected:
         WriteAsset("templates/" + a_name + ".yaml", a_yaml);
         return *Instantiate(Template(a_name));
     }
-
-    static LQM::Object::Character::Chara& Player() { return *LQM::OmbristSystem::CharaManager()->PlayerChara(); }
 
     /// Throws when there is no such node below the root.
     template <class T>
