@@ -98,7 +98,7 @@ list: [[Zone1, Zone, 1], [Zone2, Zone, 2], [Zone3, Zone, 3], [Armed, FirstWeapon
                "list: [{id: 901, skill: [Zone1, Unknown]}, {id: 902, skill: [Zone3]}, {id: 903, skill: [Cheer]}]");
     WriteAsset("tables/battle/BattleSpecial.lookup.yaml", "list: [{id: 904, artsId: 903}]");
     WriteAsset("tables/battle/BattleChara.lookup.yaml", R"(
-defaults: {id: 90, ArtsSetNormal: [901, -1, -1, -1, -1, 902, -1], ArtsSetWeapon: [-1, -1, -1, -1, 902, -1, 904]}
+defaults: {id: 90, life: 1, baseAttackId: [1], ArtsSetNormal: [901, -1, -1, -1, -1, 902, -1], ArtsSetWeapon: [-1, -1, -1, -1, 902, -1, 904]}
 list: [{style: PLAIN, skill: [Zone2]}, {style: ARMED, skill: [Zone2, Armed]}])");
     EnterTitle();
     const auto skills = [](const char* a_style) {
