@@ -230,6 +230,7 @@ private:
     void UpdateMaskColor();
 
     void UpdateWalkControl();
+    void FaceWalk();
     void UpdateJumpStay();
     void UpdateKnockBackSmoke();
     bool IsFallingDown() const;

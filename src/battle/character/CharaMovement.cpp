@@ -43,14 +43,22 @@ void Chara::UpdateWalkControl() {
     if (!row.m_isMove || m_state.StateTime() < row.m_enableMoveTime) return;
     m_state.ChangeState(row.m_moveChangeState);
 
-    const float sideways = RigidBody()->Velocity().x;
-    if (!row.m_isDisableTurn && sideways != 0) SetLRReverse(sideways < 0);
+    if (!row.m_isDisableTurn) FaceWalk();
 
     if (!IsMove()) return;
     const bool isPlayer = IsPlayerChara();
     const float tableSpeed = isPlayer ? m_param->runSpeedMax : m_param->runSpeedMin;
     SetMoveSpeed(m_isEnableForceMoveSpeed ? m_forceMoveSpeed : tableSpeed);
     SetMoveSpeedRate(isPlayer ? MoveSpeedRate : Vec3(1));
+}
+
+void Chara::FaceWalk() {
+    constexpr float kLeastTurningStep = 0.04f;
+    float sideways = RigidBody()->Velocity().x;
+    // Under a slow finger every walk ends within its frame and has no velocity; she must still turn to follow it.
+    const float step = MoveTargetPoint().x - Position().x;
+    if (sideways == 0 && IsMove() && std::abs(step) >= kLeastTurningStep) sideways = step;
+    if (sideways != 0) SetLRReverse(sideways < 0);
 }
 
 void Chara::UpdateJumpStay() {

@@ -8,7 +8,7 @@ void LMQ_List_CharaParam::Describe(Fields<LMQ_List_CharaParam>& a_fields) {
     a_fields.Add("id", &Row::id).Required();
     a_fields.Add("enabled", &Row::enabled);
     a_fields.Add("style", &Row::style);
-    a_fields.Add("baseAttackId", &Row::baseAttackId).Required();
+    a_fields.Add("baseAttackId", &Row::baseAttackId);
     a_fields.Add("runSpeedMax", &Row::runSpeedMax);
     a_fields.Add("runSpeedMin", &Row::runSpeedMin);
     a_fields.Add("walkSpeed", &Row::walkSpeed);

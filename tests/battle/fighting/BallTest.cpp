@@ -51,11 +51,11 @@ TEST_F(BallTest, ALandingEndsTheRallyByTheRulesOfTheMode) {
         Play(stage);
         Serve(Rival(), Player());
         WaitForBounce();
-        EXPECT_EQ(Flow(), "InGame");
+        EXPECT_EQ(FlowState(), "InGame");
         m_game.Wait(0.1);
-        EXPECT_EQ(Flow(), flow);
+        EXPECT_EQ(FlowState(), flow);
     }
-    m_game.WaitUntil([] { return Flow() == "Result"; }, "the result", 6);
+    WaitFlow("Result", 6);
 }
 
 TEST_F(BallTest, HerServeKnocksOutTheArcadeRival) {
@@ -77,7 +77,7 @@ TEST_F(BallTest, TheTopOfTheArcCuesTheStoryAndClearsItWhenNoLineIsLeft) {
     Play(kStoryWithoutLines);
     Serve(Rival(), Player());
     m_game.Wait(kFlight / 2 + 0.1);
-    EXPECT_EQ(Flow(), "Clear");
+    EXPECT_EQ(FlowState(), "Clear");
     EXPECT_FALSE(Ball().GetNode()->IsActive());
 }
 
@@ -88,10 +88,10 @@ TEST_F(BallTest, TheReceiversZoneStopsItJustAboveTheGround) {
     m_game.Wait(kFlight + 1);
     EXPECT_TRUE(System::CharaManager()->IsZone());
     EXPECT_NEAR(Ball().Position().y, -0.65f, 0.01f);
-    EXPECT_EQ(Flow(), "InGame");
+    EXPECT_EQ(FlowState(), "InGame");
 
     Player().EndZone();
     m_game.Wait(0.3);
-    EXPECT_EQ(Flow(), "InGame") << "she can pay again, so the ball offers the zone again";
+    EXPECT_EQ(FlowState(), "InGame") << "she can pay again, so the ball offers the zone again";
     EXPECT_EQ(Player().Life(), 60);
 }

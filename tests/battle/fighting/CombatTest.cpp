@@ -47,11 +47,12 @@ TEST_F(CombatTest, AMoveCancelsAnAttackOnlyAfterItsCancelTime) {
 TEST_F(CombatTest, EveryEnemyReachesAPlayerWhoStandsStillFromEverySide) {
     for (int id = 1; id <= 10; ++id) {
         for (const Vec3 offset : {Vec3(6, 0, 0), Vec3(0, 0, 6), Vec3(0.2f, 12, 0)}) {
-            SCOPED_TRACE(fmt::format("enemy {} from {} {} {}", id, offset.x, offset.y, offset.z));
+            const std::string hit = fmt::format("a hit by enemy {} from {} {} {}", id, offset.x, offset.y, offset.z);
+            SCOPED_TRACE(hit);
             Player().InitParam();
             Player().GetNode()->SetWorldPosition({0, Player().Position().y, -4});
             Chara& enemy = Spawn(id, offset);
-            m_game.WaitUntil([] { return Player().IsDamaging(); }, "a hit", 8);
+            m_game.WaitUntil([] { return Player().IsDamaging(); }, hit, 8);
             const float life = Player().Life();
             EXPECT_EQ(life, Player().LifeMax() - static_cast<float>(enemy.Jitsu()->strength));
             m_game.WaitUntil([] { return Player().NoDamageTime() < 0.1f; }, "the end of her no-damage time", 2);
@@ -66,8 +67,8 @@ TEST_F(CombatTest, HerDeathFinishesTheBattleWithoutScoring) {
     EXPECT_FALSE(Player().Damage(500, true));
     EXPECT_EQ(Player().Life(), 1);
     EXPECT_TRUE(Player().Damage(1, false));
-    EXPECT_EQ(Flow(), "FinishBattle");
-    m_game.WaitUntil([] { return Flow() == "Result"; }, "the result", 6);
+    EXPECT_EQ(FlowState(), "FinishBattle");
+    WaitFlow("Result", 6);
     EXPECT_EQ(StateOf(Player()), "Dead");
     EXPECT_EQ(System::Score(), 0);
 }

@@ -1,39 +1,31 @@
 #pragma once
 
-#include "battle/character/Chara.h"
-#include "battle/character/CharaManager.h"
-#include "battle/system/OmbristSystem.h"
-#include "battle/waves/HQV_EnemyManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "framework/particles/KVO_ParticleManager.h"
-#include "support/PlayTest.h"
+#include "support/ArenaTest.h"
 
 /// A running battle with its waves stopped, so that a test places the enemies itself.
-class FightTest : public PlayTest {
+class FightTest : public ArenaTest {
 protected:
-    using Chara = LQM::Object::Character::Chara;
-    using System = LQM::OmbristSystem;
 
     static constexpr float kGround = -2.35f;
 
-    using PlayTest::PlayTest;
+    using ArenaTest::ArenaTest;
 
     void SetUp() override {
         PlayTest::SetUp();
-        m_game.WaitScene("Soruna");
+        EnterTitle();
         StartPlay();
     }
 
     void StartPlay() {
         System::State()->ChangeState("InGame");
-        System::Instance()->EnemyManager()->Stop();
+        Waves().Stop();
         m_game.Wait(0.5);
     }
 
-    static Chara& Player() { return *System::CharaManager()->PlayerChara(); }
     static std::string StateOf(Chara& a_chara) { return a_chara.State()->GetCurrentData().m_name; }
-    static std::string Flow() { return System::State()->GetCurrentData().m_name; }
     static long Playing(const std::string& a_effect) {
         return std::ranges::count_if(KVO_System::Particle()->GetParticleList(a_effect),
                                      [](const KVO_Particle* a_instance) { return !a_instance->IsReady(); });

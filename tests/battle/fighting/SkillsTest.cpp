@@ -103,7 +103,7 @@ TEST_F(SkillsTest, TheZoneFreezesTheOthersAndDrainsHerUntilItFinishesTheBattle) 
     EXPECT_TRUE(Rival().Pauser()->IsPause());
     EXPECT_FALSE(Player().Pauser()->IsPause());
 
-    m_game.WaitUntil([] { return Player().UpdateZone(), Flow() == "Result"; }, "the result", 8);
+    m_game.WaitUntil([] { return Player().UpdateZone(), FlowState() == "Result"; }, "the result", 8);
     EXPECT_EQ(Player().Life(), 0);
     EXPECT_FALSE(Rival().Pauser()->IsPause());
     EXPECT_FALSE(KVO_System::Sound()->IsPlayingSE("SE_ZONE"));

@@ -18,6 +18,12 @@ TEST_F(SteeringTest, SheRunsToTheFingerFacesItAndComesToRest) {
     }
 }
 
+TEST_F(SteeringTest, SheTurnsToFollowASlowDrag) {
+    const Vec2 start = TouchFor(Player().Position());
+    m_game.Drag(start, start - Vec2(60, 0), 20);
+    EXPECT_TRUE(Player().IsLRReverse());
+}
+
 TEST_F(SteeringTest, TouchesOutsideTheBandSteerToItsEdgesAndNoneSteerWithoutControl) {
     for (const auto& [pixel, depth] : {std::pair{1330.0f, -9.4f}, {600.0f, 4.7f}}) {
         m_game.Tap(Vec2(375, pixel));
