@@ -8,7 +8,6 @@
 /// A running battle with its waves stopped, so that a test places the enemies itself.
 class FightTest : public ArenaTest {
 protected:
-
     static constexpr float kGround = -2.35f;
 
     using ArenaTest::ArenaTest;
