@@ -1,8 +1,8 @@
 #include "battle/scene/Ombrist.h"
+#include "battle/system/LQM_TimeManager.h"
 #include "battle/tables/LMQ_List_StageParam.h"
 #include "battle/ui/UIPopup.h"
 #include "engine/input/PointerRouter.h"
-#include "engine/text/Label.h"
 #include "support/ArenaTest.h"
 
 namespace {
@@ -131,6 +131,24 @@ TEST_F(BattleFlowTest, AGameEndsOnceAndOnlyAWonStageIsBooked) {
     System::GameSet();
     EXPECT_EQ(FlowState(), "GameSet");
     m_game.ThrowLoggedErrors();
+}
+
+TEST_F(BattleFlowTest, AMissIsPlayedAgainAndEndingInPlaceLiftsThePause) {
+    StartBattle();
+    System::Retry();
+    EXPECT_EQ(FlowState(), "Miss");
+    WaitFlow("InGame");
+    ASSERT_NE(Battle().FirstBalloon(), nullptr);
+
+    Battle().TimeManager()->RequestStartControlType(LQM::LQM_TimeManager::ControlType::PauseMenu);
+    Battle().Call("CoEndGame", "Title");
+    m_game.RunFrames();
+    EXPECT_FALSE(Player().IsEnabled() || PointerRouter::Shared().IsEnabled());
+    m_game.Wait(0.5);
+    EXPECT_EQ(FlowState(), "Title");
+    EXPECT_EQ(Battle().FirstBalloon(), nullptr);
+    EXPECT_TRUE(Player().IsEnabled() && PointerRouter::Shared().IsEnabled());
+    EXPECT_EQ(KVO_System::Fade()->MaskColor().a, 0);
 }
 
 TEST_F(BattleFlowTest, TheStageSceneEntersWhereItsTypeSays) {

@@ -22,6 +22,8 @@ void AIEnemyController::OnUpdate() {
     if (!enemy || !enemy->Param() || !player || enemy->IsAttacking()) return;
 
     enemy->Move(player->Position(), 0, 0);
+    // Lunging at a fallen player would go on, noisily, for as long as the result is shown.
+    if (player->IsDead()) return;
     const std::vector<int>& attacks = enemy->Param()->baseAttackId;
     const bool isClose = glm::distance(enemy->Position(), player->Position()) <= kAttackDistance;
     if (isClose && enemy->IsLanding() && !attacks.empty()) enemy->PlayJitsu(attacks.front());

@@ -29,7 +29,6 @@ void BenchBattle(Bench& a_bench) {
     options.m_overlays = {Installation::SourceFolder() + "/tools/drive/bench/assets"};
     Driver driver(options);
     a_bench.Enter(driver, "Soruna");
-    a_bench.MeasurePlay(driver, "Soruna, title", Bench::kGameLayers);
 
     OmbristSystem::Instance()->OnButtonMainMenu(kCrowdMode);
     const HQV_EnemyManager* waves = OmbristSystem::Instance()->EnemyManager();
