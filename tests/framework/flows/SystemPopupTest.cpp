@@ -113,7 +113,7 @@ class ChooserTest : public FlowTest {
 protected:
     /// The fixture's three characters need pictures, however many the game itself has.
     ChooserTest() {
-        std::string atlas = "pixelsPerUnit: 1\npages: [logo.0.png]\nsprites:\n";
+        std::string atlas = "pixelsPerUnit: 1\npages: [logo.0.texels]\nsprites:\n";
         const auto add = [&](const std::string& a_name) {
             atlas += "  " + a_name +
                      ": {page: 0, rect: [0, 0, 8, 8], size: [8, 8], pivot: [0.5, 0.5], border: [0, 0, 0, 0], opaque: "
