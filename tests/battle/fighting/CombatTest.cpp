@@ -1,7 +1,7 @@
 #include "FightTest.h"
 #include "battle/objects/HQV_Item.h"
 #include "battle/tables/HQV_List_JitsuParam.h"
-#include "engine/animation/Animator.h"
+#include "battle/tables/LMQ_List_CharaParam.h"
 
 using CombatTest = FightTest;
 
@@ -18,7 +18,11 @@ TEST_F(CombatTest, TheComboLandsEachStrokeOnceAndADefeatScores) {
             EXPECT_LT(snail.RigidBody()->Velocity().x, 0) << "pushed the way she faces";
         }
     }
-    EXPECT_THAT(hits, testing::ElementsAre(10, 10, 14, 22, 10, 10, 14));
+    const std::vector<int>& combo = Player().Param()->baseAttackId;
+    ASSERT_GT(hits.size(), combo.size());
+    for (size_t stroke = 0; stroke < hits.size(); ++stroke) {
+        EXPECT_EQ(hits[stroke], Battle().GetJitsuParam(combo[stroke % combo.size()])->strength) << stroke;
+    }
     EXPECT_EQ(StateOf(snail), "Dead");
     EXPECT_EQ(System::Score(), 100);
     EXPECT_EQ(Player().Life(), Player().LifeMax());
@@ -61,6 +65,14 @@ TEST_F(CombatTest, EveryEnemyReachesAPlayerWhoStandsStillFromEverySide) {
             m_game.Wait(0.2);
         }
     }
+}
+
+TEST_F(CombatTest, EnemiesDroppedIntoOneCornerAllReachTheGround) {
+    Player().GetNode()->SetWorldPosition({-6, Player().Position().y, 4});
+    std::vector<Chara*> enemies;
+    for (int id = 1; id <= 10; ++id) enemies.push_back(&Spawn(id, {13.5f - 0.1f * static_cast<float>(id), 3 * id, -14}));
+    m_game.Wait(1.6);
+    for (const Chara* enemy : enemies) EXPECT_NEAR(enemy->Position().y, kGround, 0.1f) << enemy->ID();
 }
 
 TEST_F(CombatTest, HerDeathFinishesTheBattleWithoutScoring) {
