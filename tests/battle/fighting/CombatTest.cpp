@@ -70,7 +70,8 @@ TEST_F(CombatTest, EveryEnemyReachesAPlayerWhoStandsStillFromEverySide) {
 TEST_F(CombatTest, EnemiesDroppedIntoOneCornerAllReachTheGround) {
     Player().GetNode()->SetWorldPosition({-6, Player().Position().y, 4});
     std::vector<Chara*> enemies;
-    for (int id = 1; id <= 10; ++id) enemies.push_back(&Spawn(id, {13.5f - 0.1f * static_cast<float>(id), 3 * id, -14}));
+    for (int id = 1; id <= 10; ++id)
+        enemies.push_back(&Spawn(id, {13.5f - 0.1f * static_cast<float>(id), 3 * id, -14}));
     m_game.Wait(1.6);
     for (const Chara* enemy : enemies) EXPECT_NEAR(enemy->Position().y, kGround, 0.1f) << enemy->ID();
 }
@@ -91,6 +92,10 @@ TEST_F(CombatTest, ASnackHealsOnlyHerAndTheExcessBecomesScore) {
     m_game.Wait(0.7);
     EXPECT_TRUE(drink->IsActive());
     enemy.GetNode()->Destroy();
+    // Nothing ends its fall, so it presses on the ground ever harder.
+    drink->Get<LQM::Object::HQV_Item>()->RigidBody()->SetVelocityY(-20000);
+    m_game.Wait(1);
+    EXPECT_NEAR(drink->WorldPosition().y, kGround, 0.1f);
 
     Player().AdditiveDamage(5, false);
     Player().Move(drink->WorldPosition(), 0, 0);
