@@ -22,3 +22,4 @@ void RegisterMetaTypes();
 void RegisterHeroineTypes();
 void RegisterRunnerTypes();
 void RegisterTableGamesTypes();
+void RegisterCardGameTypes();

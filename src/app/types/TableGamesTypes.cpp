@@ -1,9 +1,5 @@
 #include "app/ComponentTypes.h"
 
-#include "engine/core/Fields.h"
-
-using namespace engine;
-
 void RegisterTableGamesTypes() {
-    RegisterComponents<>();
+    RegisterCardGameTypes();
 }
