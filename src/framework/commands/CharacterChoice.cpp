@@ -1,5 +1,7 @@
 // Choosing the running character, some of whom can be used only for a while after a rewarded advert.
 
+#include "framework/commands/CharacterChoice.h"
+
 #include "engine/graphics/Sprite.h"
 #include "framework/Prelude.h"
 #include "framework/adverts/KVO_Advertise.h"
@@ -38,6 +40,26 @@ std::int64_t RewardSecondsLeft() {
 
 }  // namespace
 
+Task CharacterChoice::CoOffer(KVO_UIComboBoxWindow::AutoSelectType a_autoSelectType) {
+    KVO_UIComboBoxWindow* chooser = KVO_System::UICommon()->CharaChangePopup();
+    const int count = static_cast<int>(KVO_System::Parameter()->Chara().size());
+    for (int index = 0; index < count; ++index) {
+        KVO_UIButton* item = chooser->GetItemButtonIndex(index);
+        item->GetSpriteIndex(0)->SetArt(fmt::format("UI_CharaChange_Icon_{}", index));
+        item->SetCheck(index == CharaIndex().GetValue() ? 0 : -1);
+    }
+    co_await chooser->CoOpen(count, a_autoSelectType);
+    co_await chooser->CoWaitClosed();
+}
+
+bool CharacterChoice::NeedsAdvert(int a_charaIndex) {
+    return IsTimeLimited(a_charaIndex) && RewardSecondsLeft() == 0;
+}
+
+void CharacterChoice::Choose(int a_charaIndex) {
+    CharaIndex().SetValue(a_charaIndex);
+}
+
 bool KVO_GlobalCommand::IsCurrentCharaTimeLimit() const {
     return IsTimeLimited(CharaIndex().GetValue());
 }
@@ -62,19 +84,12 @@ Task KVO_GlobalCommand::CoRenewChara() {
 }
 
 Task KVO_GlobalCommand::CoCharaChange(AutoSelectType a_autoSelectType) {
-    KVO_UIComboBoxWindow* chooser = KVO_System::UICommon()->CharaChangePopup();
-    const int count = static_cast<int>(KVO_System::Parameter()->Chara().size());
-    for (int index = 0; index < count; ++index) {
-        KVO_UIButton* item = chooser->GetItemButtonIndex(index);
-        item->GetSpriteIndex(0)->SetArt(fmt::format("UI_CharaChange_Icon_{}", index));
-        item->SetCheck(index == CharaIndex().GetValue() ? 0 : -1);
-    }
-    co_await chooser->CoOpen(count, a_autoSelectType);
-    co_await chooser->CoWaitClosed();
+    co_await CharacterChoice::CoOffer(a_autoSelectType);
+    const KVO_UIComboBoxWindow* chooser = KVO_System::UICommon()->CharaChangePopup();
     if (!chooser->IsDecide()) co_return;
 
     const int chosen = chooser->GetSelectedId();
-    if (IsTimeLimited(chosen) && !IsCharaChangeValidPreriod()) {
+    if (CharacterChoice::NeedsAdvert(chosen)) {
         const KVO_Advertise::Callback chooseAgain = [this] { StartSceneTask(CoCharaChange(AutoSelectType::Selected)); };
         const KVO_Advertise::Callback fadeIn = [this] { StartTask(KVO_System::Fade()->CoBlackIn(kFadeInSeconds)); };
         Question offer = Question::FromStem("TXT_UI_REWARD");
@@ -83,5 +98,5 @@ Task KVO_GlobalCommand::CoCharaChange(AutoSelectType a_autoSelectType) {
         Task advert = KVO_System::Ad()->CoCharaChangeRewarded(chosen, fadeIn, chooseAgain, {});
         co_await advert;
     }
-    CharaIndex().SetValue(chosen);
+    CharacterChoice::Choose(chosen);
 }

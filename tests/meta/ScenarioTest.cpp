@@ -1,0 +1,103 @@
+#include "framework/localization/KVO_Localize.h"
+#include "meta/HeroineTest.h"
+#include "meta/heroine/KVO_Emotion.h"
+#include "meta/scenario/KVO_ScenarioManager.h"
+
+namespace {
+
+constexpr int kGroup = -5;
+
+class ScenarioTest : public HeroineTest {
+protected:
+    ScenarioTest() : HeroineTest("scenario") {}
+
+    static KVO_ScenarioManager& Player() { return *KVO_System::ScenarioManager(); }
+    static std::string_view Icon() {
+        return KVO_System::CharaManager()->Emotion()->GetNode()->Get<Animator>()->CurrentState().m_name;
+    }
+    void TurnPage() {
+        m_game.Tap(Vec2(375, 600));
+        m_game.Wait(1.5);
+    }
+    void Start() {
+        Player().Play(1, kGroup);
+        m_game.Wait(1.5);
+    }
+    void StopAndWait() {
+        Player().Stop();
+        m_game.WaitUntil([] { return !Player().IsPlaying(); }, "the scenario's end", 2);
+    }
+};
+
+TEST_F(ScenarioTest, LinesAreActedOneByOneInBalloonAndPopup) {
+    Start();
+    EXPECT_TRUE(m_game.Shows("Soruna") && m_game.Shows("First line"));
+    EXPECT_EQ(Motion(), "Type3");
+    EXPECT_EQ(Icon(), "Laugh");
+
+    TurnPage();
+    EXPECT_TRUE(m_game.Shows("Second line"));
+    EXPECT_EQ(Shape("Eyes"), 5);
+    EXPECT_EQ(Icon(), "None");
+
+    TurnPage();
+    EXPECT_TRUE(m_game.Shows("Third line"));
+    EXPECT_EQ(Motion(), "Type5");
+    EXPECT_TRUE(Player().IsNotClose());
+
+    m_game.Tap("Yes");
+    m_game.WaitUntil([] { return !Player().IsNotClose(); }, "the last line", 2);
+    EXPECT_TRUE(Player().IsPlaying());
+    m_game.Wait(1);
+    EXPECT_FALSE(Player().IsPlaying());
+    EXPECT_EQ(Icon(), "None");
+}
+
+TEST_F(ScenarioTest, NoLanguageLeavesHerSpeechless) {
+    using enum KVO_Localize::Language;
+    for (const auto& [language, text] : {std::pair{NONE, "いち"}, {JPN, "いち"}, {ZHC, "第一"}, {KO, "First line"}}) {
+        KVO_System::Localize()->SetLanguage(language);
+        Start();
+        EXPECT_TRUE(m_game.Shows(text)) << text;
+        StopAndWait();
+        EXPECT_FALSE(m_game.Shows(text));
+    }
+}
+
+TEST_F(ScenarioTest, AGroupPlaysAnyOfItsScenariosAndAnEmptyOneNothing) {
+    int firsts = 0;
+    for (int draw = 0; draw < 12; ++draw) {
+        Player().PlayGroup(kGroup);
+        m_game.Wait(1);
+        firsts += m_game.Shows("First line");
+        StopAndWait();
+    }
+    EXPECT_GT(firsts, 0);
+    EXPECT_LT(firsts, 12);
+
+    Player().PlayGroup(-6);
+    EXPECT_FALSE(Player().IsPlaying());
+    Player().Play(3, kGroup);
+    EXPECT_FALSE(Player().IsNotClose());
+    m_game.RunFrames(3);
+    EXPECT_FALSE(Player().IsPlaying());
+}
+
+TEST_F(ScenarioTest, AScenarioStartedWhileTheLastOneClosesIsStillWaitedFor) {
+    Start();
+    Player().Stop();
+    m_game.WaitUntil([] { return !Player().IsNotClose(); }, "the skip");
+    Start();
+    EXPECT_TRUE(Player().IsPlaying());
+    EXPECT_TRUE(m_game.Shows("First line"));
+}
+
+TEST_F(ScenarioTest, LeavingTheSceneEndsTheScenario) {
+    Start();
+    Enter("Title");
+    m_game.Wait(1);
+    EXPECT_FALSE(Player().IsPlaying());
+    EXPECT_FALSE(m_game.Shows("Second line"));
+}
+
+}  // namespace
