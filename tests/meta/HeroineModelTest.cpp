@@ -111,7 +111,8 @@ TEST_F(HeroineModelTest, PosesAndLinesTakeTurnsOverHerFace) {
 TEST_F(HeroineModelTest, OverlaysEaseToTheirTargets) {
     using enum KVO_Define_CharaFaceTex;
     KVO_System::UserData()->ForceSetRank(20);
-    for (const auto& [tex, blush, pale] : {std::tuple{Shy_S, .75f, 0.f}, {None, .75f, 0.f}, {Blue, 0.f, 1.f}, {Default, .2f, 0.f}}) {
+    for (const auto& [tex, blush, pale] :
+         {std::tuple{Shy_S, .75f, 0.f}, {None, .75f, 0.f}, {Blue, 0.f, 1.f}, {Default, .2f, 0.f}}) {
         Heroine().SetFaceTex(tex);
         m_game.Wait(2);
         EXPECT_NEAR(Picture("Blush").GetColor().a, blush, 0.01f);
@@ -133,7 +134,8 @@ TEST_F(HeroineModelTest, EveryItemCanBeWornAndLeavesNothingBehind) {
         Redress();
 
         std::vector<std::string> expected;
-        for (const auto* row : {&costume, &hair, &glasses}) std::ranges::copy(row->m_resources, std::back_inserter(expected));
+        for (const auto* row : {&costume, &hair, &glasses})
+            std::ranges::copy(row->m_resources, std::back_inserter(expected));
         EXPECT_THAT(WornParts(), UnorderedElementsAreArray(expected));
         EXPECT_EQ(Part("Skirt")->Get<SkinnedSprite>()->Bones().size(), 2U);
         EXPECT_EQ(Part("SleeveL")->Parent(), Part("ArmL"));
@@ -155,7 +157,8 @@ TEST_F(HeroineModelTest, SharedPartsStayOnAndAnItemWithNoRowChangesNothing) {
 TEST_F(HeroineModelTest, SheWearsTheSameAfterARelaunch) {
     Heroine().SetCostume("PRM_INV_COSTUME_1");
     Heroine().SetSilhouette("PRM_INV_SILHOUETTE_2");
-    for (const char* item : {"PRM_INV_COSTUME_1", "PRM_INV_SILHOUETTE_2"}) KVO_System::UserData()->GetInventory(item)->SetCount(1);
+    for (const char* item : {"PRM_INV_COSTUME_1", "PRM_INV_SILHOUETTE_2"})
+        KVO_System::UserData()->GetInventory(item)->SetCount(1);
     m_game.Relaunch();
     SetUp();
     EXPECT_THAT(WornParts(), testing::Contains("CHR_COSTUME_1"));
