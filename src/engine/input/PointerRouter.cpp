@@ -1,5 +1,6 @@
 #include "engine/input/PointerRouter.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RunLocal.h"
 #include "engine/graphics/Camera.h"
@@ -96,6 +97,7 @@ void PointerRouter::Begin() {
     if (m_press.m_hitNoWidget) {
         m_press.m_target = m_tapReceiver;
     } else {
+        Log::Info("Pressed {}", area->GetNode()->Path());
         m_press.m_area = m_press.m_over = area;
         m_press.m_target = area->GetNode();
         m_press.m_grabbed = NearestDragTaker(area->GetNode());

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the game, plays the real program into a battle with real mouse events, and quits it by signal.
+# usage: xvfb-run window.sh BUILD_FOLDER
+set -euo pipefail
+
+work=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAILED: $1"; cat "$work/log"; exit 1; }
+
+cmake --install "$1" --prefix "$work/installed" >/dev/null
+cd /
+soruna=("$work/installed/bin/soruna" --profile "$work/profile" --size 375x667)
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+env -u DISPLAY "${soruna[@]}" 2>"$work/log" && fail "it ran without a display"
+grep -q 'no display' "$work/log" || fail "a missing display was not reported"
+
+SORUNA_VERBOSE=1 "${soruna[@]}" 2>"$work/log" &
+game=$!
+
+# click_until X Y NODE: clicks at a point of the reference screen until the game reports that node as pressed.
+click_until() {
+    for _ in $(seq 240); do
+        kill -0 "$game" 2>/dev/null || fail "the game ended early"
+        xdotool search --onlyvisible --name '^Soruna$' mousemove --window %1 $(($1 / 2)) $(($2 / 2)) click 1 || true
+        sleep 0.5
+        if grep -q "Pressed .*/$3\$" "$work/log"; then return; fi
+    done
+    fail "$3 never took a click"
+}
+
+click_until 375 240 Start
+click_until 375 240 Mode0
+click_until 687 65 PauseButton
+
+"${soruna[@]}" 2>"$work/second" && fail "a second copy ran on the same profile"
+grep -q 'already running' "$work/second" || fail "a second copy did not say why it stopped"
+
+kill -TERM "$game"
+wait "$game" || fail "it quit with status $?"
+game=
+grep -q '^error: ' "$work/log" && fail "it logged an error"
+[ -s "$work/profile/save.db" ] || fail "it did not save when it quit"
+echo "Played into a battle and quit cleanly."
