@@ -75,9 +75,12 @@ protected:
 
 TEST_F(LongRunTest, FiveHundredSceneChangesLeaveNothingBehind) {
     constexpr std::size_t kHeapSlack = 2 << 20;
-    Tour(ShippedScenes().size(), 1);
+    // Two rounds fill the pools and caches that are meant to last; whole rounds make both readings follow the same
+    // scene.
+    const std::size_t round = ShippedScenes().size();
+    Tour(2 * round, 1);
     const Usage before = UsageAtTitle();
-    Tour(500, 23);
+    Tour((500 / round + 1) * round, 23);
     const Usage after = UsageAtTitle();
     EXPECT_EQ(after.m_nodes, before.m_nodes);
     EXPECT_EQ(after.m_tasks, before.m_tasks);
