@@ -105,12 +105,23 @@ TEST_F(AtlasTest, ALargeSpriteListsOnlyItsVisibleParts) {
     EXPECT_EQ(ReadAs<Vec4>(patches[0]), Vec4(0, 0, 0.5f, 0.25f));
 }
 
+TEST_F(AtlasTest, ABorrowedSpriteIsCentredAndFollowsItsSheet) {
+    for (const auto& [color, texel] : {std::pair{"coral", kCoral}, {"plum", kPlum}}) {
+        WriteSheet("lender", std::string("<symbol id='bar' viewBox='0 0 8 4'><rect width='8' height='4' fill='var(--") +
+                                 color + ")'/></symbol>");
+        BakeSheet("<symbol id='a' viewBox='0 0 40 40'><image href='lender/bar' x='20' y='20' height='10'/></symbol>");
+        EXPECT_EQ(Texel("a", 12, 20), texel);
+        EXPECT_EQ(Texel("a", 20, 12), 0u);
+    }
+}
+
 TEST_F(AtlasTest, FaultsAreReportedWithFileAndLine) {
     const std::pair<const char*, const char*> kCases[] = {
         {"<g></symbol>", "mismatch"},
         {"<rect fill='var(--mauve)'/>", "no colour 'mauve'"},
         {"<use href='#gone'/>", "'#gone' names nothing"},
         {"<rect style='fill:url(#gone)'/>", "'#gone' names nothing"},
+        {"<image href='gone/bar'/>", "'gone/bar' names no sprite"},
         {"<g id='fine'/>", "already used on line 2"},
         {"<symbol id='a'/>", "needs a viewBox"},
         {"<symbol id='a/b' viewBox='0 0 4 4'/>", "needs an id"},

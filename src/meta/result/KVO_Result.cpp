@@ -88,8 +88,9 @@ void KVO_Result::Describe(Fields<KVO_Result>& a_fields) {
 }
 
 Task KVO_Result::OnPreSetup() {
-    m_creditPopup = Instantiate<KVO_UIResultPopupWindow>(m_creditPopupPrefab);
-    m_expPopup = Instantiate<KVO_UIGetExpPopupWindow>(m_expPopupPrefab);
+    // As roots they would outlive the scene.
+    m_creditPopup = Instantiate<KVO_UIResultPopupWindow>(m_creditPopupPrefab, GetNode());
+    m_expPopup = Instantiate<KVO_UIGetExpPopupWindow>(m_expPopupPrefab, GetNode());
     m_chara = KVO_System::CharaManager()->GetChara();
     HideHeader();
     return {};

@@ -82,6 +82,7 @@ Task KVO_UIStageSelectWindow::CoOpen(int a_itemCount, AutoSelectType a_autoSelec
     m_base->SetAlpha(0);
     m_isDisableFreeBattleSE = true;
     ChangeTabType(a_tabType);
+    RestoreFreeBattle();  // already now, because a slider reports its value when it first starts
     m_inventoryHonkiSwitch = KVO_System::UserData()->GetInventory("PRM_INV_TOOL_1");
     m_lastButton = m_currentButton = GetItemButtonSelected();
     SetHonkiSwitch(false);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "baker/Files.h"
+#include "baker/art/Lenders.h"
 #include "baker/art/Packing.h"
 #include "baker/art/Palette.h"
 #include "baker/art/Patches.h"
@@ -72,13 +73,14 @@ std::vector<Job> PlanAtlas(const fs::path& a_file, const fs::path& a_root) {
     const std::string styles = fs::exists(stylesFile) ? palette.ReadWithColors(stylesFile) : "";
     const std::string text = palette.ReadWithColors(a_file);
     const std::string name = a_file.stem();
+    const Lenders lenders(text, a_root / "art", palette, styles);
     return {{
         .m_folder = "atlases",
         .m_name = name,
         .m_source = a_file,
-        .m_inputs = fmt::format("{}\n{}\n{}", kRevision, styles, text),
+        .m_inputs = fmt::format("{}\n{}\n{}{}", kRevision, styles, text, lenders.Inputs()),
         .m_bake = [=](const fs::path& a_results,
-                      const fs::path&) { BakeAtlas(Sheet::Parse(a_file, text, styles), name, a_results); },
+                      const fs::path&) { BakeAtlas(Sheet::Parse(a_file, text, styles, &lenders), name, a_results); },
     }};
 }
 

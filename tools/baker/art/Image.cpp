@@ -29,16 +29,20 @@ std::string Image::EncodeTexels() const {
     return engine::TexelFile::Encode(m_width, m_height, {bytes, m_texels.size() * sizeof(Texel)});
 }
 
-void Image::SavePng(const std::filesystem::path& a_file) const {
-    // Encoded in memory, since the library's own file writer does not notice a full disk.
+std::string Image::EncodePng() const {
     std::string png;
     const auto append = [](void* a_png, void* a_bytes, int a_size) {
         static_cast<std::string*>(a_png)->append(static_cast<const char*>(a_bytes), a_size);
     };
     if (!stbi_write_png_to_func(append, &png, m_width, m_height, sizeof(Texel), m_texels.data(), 0)) {
-        throw std::runtime_error("cannot encode " + a_file.filename().string());
+        throw std::runtime_error("cannot encode a picture");
     }
-    WriteFile(a_file, png);
+    return png;
+}
+
+void Image::SavePng(const std::filesystem::path& a_file) const {
+    // Encoded in memory, since the library's own file writer does not notice a full disk.
+    WriteFile(a_file, EncodePng());
 }
 
 }  // namespace baker

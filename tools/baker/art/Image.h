@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace baker {
@@ -24,6 +25,7 @@ public:
     /// Copies the picture in and repeats its edges over the margin, so that filtering never reads a neighbour.
     void PasteExtruded(const Image& a_image, int a_left, int a_top, int a_margin);
     std::string EncodeTexels() const;
+    std::string EncodePng() const;
     void SavePng(const std::filesystem::path& a_file) const;
 
 private:

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "baker/Files.h"
+#include "baker/art/Lenders.h"
 #include "baker/art/Xml.h"
 
 namespace baker {
@@ -66,7 +67,22 @@ void LetAttributesBeatClasses(const XmlElement& a_element) {
     a_element.Set("style", style + a_element.Attribute("style").value_or(""));
 }
 
-void PrepareElement(const XmlElement& a_element, const ElementsById& a_ids) {
+/// Puts another sheet's sprite in, centred on `x`, `y`, at the given height and in its own proportions.
+void Borrow(const XmlElement& a_image, const Lenders* a_lenders) {
+    if (!a_lenders) a_image.Fail("a sheet that lends sprites cannot borrow any");
+    const std::string name = a_image.Attribute("href").value_or("");
+    const std::optional<Lenders::Picture> picture = a_lenders->Draw(name);
+    if (!picture) a_image.Fail("'" + name + "' names no sprite of another sheet");
+    const glm::vec2 size = picture->m_size * (a_image.Number("height", picture->m_size.y) / picture->m_size.y);
+    a_image.Set("href", picture->m_dataUri);
+    a_image.Set("x", a_image.Number("x", 0) - size.x / 2);
+    a_image.Set("y", a_image.Number("y", 0) - size.y / 2);
+    a_image.Set("width", size.x);
+    a_image.Set("height", size.y);
+}
+
+void PrepareElement(const XmlElement& a_element, const ElementsById& a_ids, const Lenders* a_lenders) {
+    if (a_element.Name() == "image") return Borrow(a_element, a_lenders);
     CheckUrls(a_element, a_ids);
     LetAttributesBeatClasses(a_element);
     if (const auto link = a_element.Attribute("href")) {
@@ -126,7 +142,8 @@ void AddDrawing(const XmlElement& a_root, const Sheet::Sprite& a_sprite) {
 
 }  // namespace
 
-Sheet Sheet::Parse(const std::filesystem::path& a_file, const std::string& a_text, const std::string& a_styles) {
+Sheet Sheet::Parse(const std::filesystem::path& a_file, const std::string& a_text, const std::string& a_styles,
+                   const Lenders* a_lenders) {
     const XmlDocument document(a_file, a_text);
     const XmlElement root = document.Root();
     if (root.Name() != "svg") root.Fail("expected an <svg> element");
@@ -137,7 +154,7 @@ Sheet Sheet::Parse(const std::filesystem::path& a_file, const std::string& a_tex
     const std::vector<XmlElement> elements = root.Subtree();
     const ElementsById ids = IndexIds(elements);
     for (const XmlElement& element : elements) {
-        PrepareElement(element, ids);
+        PrepareElement(element, ids, a_lenders);
         if (element.Name() != "symbol" || element.Attribute("id").value_or("").starts_with('_')) continue;
         sheet.m_sprites.push_back(ReadSprite(element, scale));
         AddDrawing(root, sheet.m_sprites.back());

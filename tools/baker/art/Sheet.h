@@ -8,6 +8,8 @@
 
 namespace baker {
 
+class Lenders;
+
 /// An SVG file of sprites, checked and rewritten into a document from which each can be drawn on its own.
 struct Sheet {
     struct Sprite {
@@ -20,7 +22,8 @@ struct Sheet {
     };
 
     /// Takes the file's text, and the styles that go before its own, with their colours already filled in.
-    static Sheet Parse(const std::filesystem::path& a_file, const std::string& a_text, const std::string& a_styles);
+    static Sheet Parse(const std::filesystem::path& a_file, const std::string& a_text, const std::string& a_styles,
+                       const Lenders* a_lenders);
 
     float m_pixelsPerUnit = 1.0f;
     std::vector<Sprite> m_sprites;
