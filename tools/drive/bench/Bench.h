@@ -69,3 +69,4 @@ void BenchBattle(Bench& a_bench);
 void BenchMeta(Bench& a_bench);
 void BenchRunner(Bench& a_bench);
 void BenchTableGames(Bench& a_bench);
+void BenchCardGames(Bench& a_bench);

@@ -1,3 +1,5 @@
 #include "drive/bench/Bench.h"
 
-void BenchTableGames(Bench&) {}
+void BenchTableGames(Bench& a_bench) {
+    BenchCardGames(a_bench);
+}
