@@ -21,5 +21,6 @@ void RegisterFighterTypes();
 void RegisterMetaTypes();
 void RegisterHeroineTypes();
 void RegisterRunnerTypes();
+void RegisterCourseTypes();
 void RegisterTableGamesTypes();
 void RegisterCardGameTypes();

@@ -39,7 +39,7 @@ AnimationEvent ReadEvent(std::string_view a_text, const DataNode& a_source) {
     event.m_target.m_where = a_source.Where();
     std::string_view method = words[1];
     event.m_target.m_isOptional = TakeSuffix(method, '?');
-    if (const size_t dot = method.find('.'); dot != std::string_view::npos) {
+    if (const size_t dot = method.rfind('.'); dot != std::string_view::npos) {
         event.m_target.m_path = method.substr(0, dot);
         method.remove_prefix(dot + 1);
     }
@@ -73,7 +73,8 @@ Node* ClipTarget::FindBelow(Node& a_root) const {
     Node* node = &a_root;
     for (std::string_view rest = m_path; node && !rest.empty();) {
         const size_t slash = rest.find('/');
-        node = node->FindNearest(rest.substr(0, slash));
+        const std::string_view name = rest.substr(0, slash);
+        node = name == ".." ? node->Parent() : node->FindNearest(name);
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     }
     return node;

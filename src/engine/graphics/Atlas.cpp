@@ -15,6 +15,7 @@ Atlas::Atlas(std::string_view a_sheet) {
     for (const DataNode& page : data.Require("pages").AsList()) {
         m_pages.push_back(std::make_unique<FileTexture>(Assets().FindFile(kKind, page.AsString())));
         if (!m_pages.back()->IsReadable()) page.Fail("the page '" + page.AsString() + "' cannot be read");
+        if (data.Find("shownSmall")) m_pages.back()->KeepHalfSize();
     }
     const float pixelsPerUnit = data.Require("pixelsPerUnit").AsFloat();
     for (const DataNode& picture : data.Require("sprites").AsMap()) {

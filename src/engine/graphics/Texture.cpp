@@ -54,6 +54,11 @@ void FileTexture::Upload(bool a_isNew) {
         row += rows;
     }
     if (row != m_size.y) Log::Error("{}: not a readable picture", m_file.string());
+    if (!m_keepsHalfSize) return;
+    // Any smaller, and neighbours on the page would bleed into one another.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 CoverageTexture::CoverageTexture(Vec2i a_size) : m_coverage(static_cast<size_t>(a_size.x) * a_size.y) {

@@ -56,11 +56,14 @@ public:
 
     /// False when the file is missing or no picture.
     bool IsReadable() const { return m_size.x > 0; }
+    /// Before its first use: keeps a copy at half the size too, so that it stays smooth when drawn far smaller.
+    void KeepHalfSize() { m_keepsHalfSize = true; }
 
 private:
     void Upload(bool a_isNew) override;
 
     std::filesystem::path m_file;
+    bool m_keepsHalfSize = false;
 };
 
 /// A one-channel texture that is written piece by piece and drawn as white of that opacity: a page of glyphs.

@@ -4,7 +4,7 @@
 
 #include "engine/core/Fields.h"
 
-/// The face that a runner makes in one situation, from one level of tiredness on.
+/// The face that a runner makes in one situation, up to one level of tiredness.
 struct RZT_List_FacialParam {
     enum class Type {
         None,
@@ -43,5 +43,17 @@ struct RZT_List_FacialParam {
 
 /// The table of the runner's faces.
 struct RZT_List_FacialParamData {
+    /// A type's rows are rising thresholds: the first that the tiredness does not exceed, or else the highest.
+    /// Null for a type without rows.
+    const RZT_List_FacialParam* GetParam(RZT_List_FacialParam::Type a_type, int a_tired) const {
+        const RZT_List_FacialParam* highest = nullptr;
+        for (const RZT_List_FacialParam& row : list) {
+            if (row.m_type != a_type) continue;
+            if (row.m_tired >= a_tired) return &row;
+            if (!highest || row.m_tired > highest->m_tired) highest = &row;
+        }
+        return highest;
+    }
+
     std::vector<RZT_List_FacialParam> list;
 };

@@ -118,6 +118,8 @@ public:
 private:
     using Row = RZT_PlayerCharaState;
 
+    static constexpr float kLedgeReach = 2;
+
     Vec3 Position() const { return GetNode()->WorldPosition(); }
     float Facing() const { return m_isDirectLeft ? -1.0f : 1.0f; }
     int BalloonCount() const { return static_cast<int>(m_attachBalloonList.size()); }

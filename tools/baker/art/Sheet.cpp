@@ -150,6 +150,7 @@ Sheet Sheet::Parse(const std::filesystem::path& a_file, const std::string& a_tex
 
     Sheet sheet;
     sheet.m_pixelsPerUnit = PositiveNumber(root, "data-pixels-per-unit", 1);
+    sheet.m_isShownSmall = root.Attribute("data-shown-small") == "true";
     const float scale = PositiveNumber(root, "data-scale", 1);
     const std::vector<XmlElement> elements = root.Subtree();
     const ElementsById ids = IndexIds(elements);

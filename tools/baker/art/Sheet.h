@@ -26,6 +26,7 @@ struct Sheet {
                        const Lenders* a_lenders);
 
     float m_pixelsPerUnit = 1.0f;
+    bool m_isShownSmall = false;
     std::vector<Sprite> m_sprites;
     std::string m_document;
 };

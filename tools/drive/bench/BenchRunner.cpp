@@ -1,3 +1,97 @@
-#include "drive/bench/Bench.h"
+#include <fmt/format.h>
 
-void BenchRunner(Bench&) {}
+#include "drive/Driver.h"
+#include "drive/RunnerBot.h"
+#include "drive/bench/Bench.h"
+#include "framework/Prelude.h"
+#include "runner/hub/RZT_VelkorSystem.h"
+
+namespace {
+
+/// The last hard stage: the longest, in rain and lightning.
+constexpr int kBusiestStage = 26;
+constexpr const char* kBusiestCourse = "CourseStormHeart";
+constexpr int kEndingStage = 17;
+constexpr int kComparedFrames = 1200;
+constexpr int kFramesPerDrawing = 20;
+constexpr double kMostLongCourseCost = 1.25;
+
+/// The busiest map laid end to end, with a goal only in its last copy.
+std::string RepeatedCourse(int a_copies) {
+    const DataNode course = Assets().Read("templates", kBusiestCourse);
+    const std::string rows = course.Find("children")->AsList().back().Find("TileMap")->Find("rows")->AsString();
+    std::string text = "RZT_StageStructure: {}\nchildren:\n- use: MapStorm\n  TileMap:\n    rows: |\n      ";
+    for (int copy = 1; copy <= a_copies; ++copy) {
+        for (const char key : rows + "\n") {
+            text += key == 'G' && copy < a_copies ? '.' : key;
+            if (key == '\n') text += "      ";
+        }
+    }
+    return text;
+}
+
+/// Median milliseconds.
+struct FrameCost {
+    double m_stepped;
+    double m_drawn;
+};
+
+FrameCost MeasureCourse(const std::string& a_course) {
+    const TemporaryFolder overlay;
+    overlay.Write(fmt::format("templates/{}.yaml", kBusiestCourse), a_course);
+    Driver::Options options;
+    options.m_overlays = {overlay.Path()};
+    Driver driver(options);
+    RunnerBot::StartRun(driver, kBusiestStage);
+    RunnerBot bot(RunnerBot::RouteFor(kBusiestStage));
+    std::vector<double> stepped, drawn;
+    for (int frame = 0; frame < kComparedFrames; ++frame) {
+        bot.Steer(driver);
+        stepped.push_back(Bench::Time([&] { driver.RunFrames(); }));
+        if (frame % kFramesPerDrawing == 0) drawn.push_back(stepped.back() + Bench::Time(Bench::Draw));
+    }
+    driver.ThrowLoggedErrors();
+    return {Bench::Percentile(stepped, 0.5), Bench::Percentile(drawn, 0.5)};
+}
+
+void CompareCourseLengths(Bench& a_bench) {
+    std::string usualCourse, longCourse;
+    {
+        const Driver reader({});
+        usualCourse = RepeatedCourse(1);
+        longCourse = RepeatedCourse(4);
+    }
+    const FrameCost usual = MeasureCourse(usualCourse);
+    const FrameCost longer = MeasureCourse(longCourse);
+    const Bench::Target target = Bench::Target::AtMost(kMostLongCourseCost);
+    a_bench.Report("Velkor, 4 times as long", "stepped frame", longer.m_stepped / usual.m_stepped, "x", target);
+    a_bench.Report("Velkor, 4 times as long", "drawn frame", longer.m_drawn / usual.m_drawn, "x", target);
+}
+
+void MeasureStage(Bench& a_bench, Driver& a_driver, int a_stage, const std::string& a_subject, double a_fromSecond) {
+    RunnerBot::StartRun(a_driver, a_stage);
+    RunnerBot bot(RunnerBot::RouteFor(a_stage));
+    for (double time = 0; time < a_fromSecond; time += a_driver.FrameSeconds()) {
+        bot.Steer(a_driver);
+        a_driver.RunFrames();
+    }
+    a_bench.MeasurePlay(a_driver, a_subject, Bench::kGameLayers, [&] { bot.Steer(a_driver); });
+    if (RZT_VelkorSystem::IsGameEnd()) throw DriveError("the run ended while it was being measured");
+}
+
+}  // namespace
+
+void BenchRunner(Bench& a_bench) {
+    // The drawn frames of a measurement follow its ten stepped seconds; this puts a lightning strike among them.
+    constexpr double kBeforeStrikeSeconds = 16;
+    {
+        Driver driver({});
+        a_bench.Enter(driver, "Velkor");
+        MeasureStage(a_bench, driver, kBusiestStage, "Velkor, busiest stage", kBeforeStrikeSeconds);
+    }
+    {
+        Driver driver({});
+        MeasureStage(a_bench, driver, kEndingStage, "Velkor, ending in sepia", 0);
+    }
+    CompareCourseLengths(a_bench);
+}
