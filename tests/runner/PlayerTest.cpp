@@ -211,7 +211,8 @@ TEST_F(PlayerTest, LifeGrowsToFiveAndTirednessFollowsTimeAndLife) {
 
 TEST(FacialTableTest, TheFirstThresholdNotExceededWinsOrElseTheHighest) {
     using Type = RZT_List_FacialParam::Type;
-    const RZT_List_FacialParamData table{{{Type::Normal, 0}, {Type::Dash, 6}, {Type::Normal, 3}, {Type::Dash, 3}, {Type::Normal, 6}}};
+    const RZT_List_FacialParamData table{
+        {{Type::Normal, 0}, {Type::Dash, 6}, {Type::Normal, 3}, {Type::Dash, 3}, {Type::Normal, 6}}};
     for (const auto& [tired, level] : {std::pair{-5, 0}, {0, 0}, {2, 3}, {3, 3}, {7, 6}}) {
         EXPECT_EQ(table.GetParam(Type::Normal, tired)->m_tired, level);
     }

@@ -12,7 +12,8 @@ TEST_F(RunRulesTest, TheScoreIsCutToWholeNumbersAtTheCharactersRate) {
     Hub::SetStarCount(7);
     Hub::SetRainbowStar(2);
     constexpr int kPickups = 7 * 120 + 2400;
-    for (const auto& [restTime, life, rest] : {std::tuple{12.7f, 2, 12 * 120 + 1200}, {9.56f, 0, 1140}, {-1.0f, -1, 0}}) {
+    for (const auto& [restTime, life, rest] :
+         {std::tuple{12.7f, 2, 12 * 120 + 1200}, {9.56f, 0, 1140}, {-1.0f, -1, 0}}) {
         Hub::SetRestTime(restTime);
         Runner().SetLife(life);
         EXPECT_EQ(Hub::GetScore(), kPickups + rest);
@@ -34,7 +35,8 @@ TEST_F(RunRulesTest, OnlyCrackedTilesInTheRectangleBreak) {
     Hub::StageStructure()->DestroyTile(55, -14, 61, -17);
     EXPECT_TRUE(map.IsSolid({18, -6}));
     Hub::StageStructure()->DestroyTile(55, -17, 61, -16);
-    for (const auto& [x, isLeft] : {std::pair{18, false}, {19, true}, {20, false}, {21, true}}) EXPECT_EQ(map.IsSolid({x, -6}), isLeft) << x;
+    for (const auto& [x, isLeft] : {std::pair{18, false}, {19, true}, {20, false}, {21, true}})
+        EXPECT_EQ(map.IsSolid({x, -6}), isLeft) << x;
     EXPECT_TRUE(map.IsSolid({18, -7}));
 }
 

@@ -24,8 +24,10 @@ protected:
     /// columns, from x 36, and before a level way to the goal. Returns when she has landed.
     void Start(const std::vector<std::string>& a_rows = {"#"}, Chara a_chara = kSoruna, int a_stage = kNormal) {
         const std::string ground(40, '#');
-        std::string map = Section({ground.substr(0, 12)}) + Section(a_rows) + Section({ground}) + Section({"G", "#"}) + Section({ground});
-        const std::string course = "RZT_StageStructure: {}\nchildren:\n- use: MapMeadow\n  TileMap:\n    rows: |\n" + map;
+        std::string map = Section({ground.substr(0, 12)}) + Section(a_rows) + Section({ground}) + Section({"G", "#"}) +
+                          Section({ground});
+        const std::string course =
+            "RZT_StageStructure: {}\nchildren:\n- use: MapMeadow\n  TileMap:\n    rows: |\n" + map;
         WriteAsset(a_stage == kLesson ? "templates/CourseLesson1.yaml" : "templates/CourseSunnyMeadow.yaml", course);
         m_game.Command(fmt::format("SetInt PRM_INT_CHARA_INDEX {}", static_cast<int>(a_chara)));
         RunnerBot::StartRun(m_game, a_stage);
@@ -36,7 +38,8 @@ protected:
     static Vec3 Position() { return Runner().GetNode()->WorldPosition(); }
 
     void WaitState(State a_state) {
-        m_game.WaitUntil([&] { return Runner().GetState() == a_state; }, fmt::format("state {}", static_cast<int>(a_state)), 10);
+        m_game.WaitUntil([&] { return Runner().GetState() == a_state; },
+                         fmt::format("state {}", static_cast<int>(a_state)), 10);
     }
     void RunTo(float a_x) {
         m_game.WaitUntil([&] { return Position().x >= a_x; }, "a place on the course", 20);

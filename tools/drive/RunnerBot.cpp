@@ -48,9 +48,14 @@ RunnerBot::Route RunnerBot::RouteFor(int a_stageNum, int a_charaId) {
 }
 
 void RunnerBot::StartRun(Driver& a_driver, int a_stageNum) {
-    a_driver.WaitUntil([] { return KVO_System::Exists() && KVO_System::Instance()->IsReady() && !KVO_System::SceneManager()->IsBusy(); }, "the start-up");
+    a_driver.WaitUntil(
+        [] {
+            return KVO_System::Exists() && KVO_System::Instance()->IsReady() && !KVO_System::SceneManager()->IsBusy();
+        },
+        "the start-up");
     for (const KVO_List_StageParam& stage : KVO_System::Parameter()->Stage()) {
-        if (stage.IsRunnerStage() && stage.m_stagenum == a_stageNum) KVO_System::LocalData()->SetCurrentStageParam(&stage);
+        if (stage.IsRunnerStage() && stage.m_stagenum == a_stageNum)
+            KVO_System::LocalData()->SetCurrentStageParam(&stage);
     }
     a_driver.Command("RestartStage");
     a_driver.WaitUntil([] { return Hub::Instance() && Hub::GamePhase() == Hub::GamePhaseType::Ready; }, "the runner");
@@ -79,7 +84,8 @@ bool RunnerBot::NeedsReflex(const RZT_PlayerChara& a_runner) {
     using enum RunnerState;
     const RunnerState state = a_runner.GetState();
     const bool isBlocked = state == Run && a_runner.GetNode()->Get<Body2D>()->Velocity().x < 1;
-    return isBlocked || state == Idle || state == Slip || state == Walling || state == WallJump || state == RollingWallJump;
+    return isBlocked || state == Idle || state == Slip || state == Walling || state == WallJump ||
+           state == RollingWallJump;
 }
 
 void RunnerBot::SetFinger(bool a_isDown) {

@@ -5,12 +5,12 @@
 #include "framework/effects/KVO_SystemFilter.h"
 #include "framework/root/KVO_System.h"
 #include "framework/userdata/KVO_LocalDataManager.h"
+#include "runner/balls/RZT_Reflect.h"
 #include "runner/camera/RZT_CameraPostEffect.h"
 #include "runner/camera/RZT_CameraRadialBlur.h"
 #include "runner/camera/RZT_Flash.h"
 #include "runner/camera/RZT_Shaker.h"
 #include "runner/objects/RZT_Item.h"
-#include "runner/balls/RZT_Reflect.h"
 #include "runner/player/RZT_PlayerChara.h"
 #include "runner/stage/RZT_StageStructure.h"
 #include "ui/shared/KVO_UICommon.h"
@@ -37,9 +37,13 @@ void RZT_VelkorSystem::Describe(Fields<RZT_VelkorSystem>& a_fields) {
     a_fields.Add("m_starTweenerTransform", &RZT_VelkorSystem::m_starTweenerTransform).Required();
 }
 
-RZT_VelkorSystem* RZT_VelkorSystem::Instance() { return s_instance; }
+RZT_VelkorSystem* RZT_VelkorSystem::Instance() {
+    return s_instance;
+}
 
-const KVO_List_StageParam* RZT_VelkorSystem::CurrentStage() { return KVO_System::LocalData()->CurrentStageParam(); }
+const KVO_List_StageParam* RZT_VelkorSystem::CurrentStage() {
+    return KVO_System::LocalData()->CurrentStageParam();
+}
 
 void RZT_VelkorSystem::OnCreate() {
     if (s_instance) return;
@@ -61,7 +65,9 @@ void RZT_VelkorSystem::Init() {
     s_isPress = false;
 }
 
-void RZT_VelkorSystem::OnStep() { SetStageTime(StageTime() + Clock::Delta()); }
+void RZT_VelkorSystem::OnStep() {
+    SetStageTime(StageTime() + Clock::Delta());
+}
 
 void RZT_VelkorSystem::OnLateUpdate() {
     s_isLastPress = *s_isPress;
@@ -79,17 +85,34 @@ bool RZT_VelkorSystem::IsGameEnd() {
 }
 
 float RZT_VelkorSystem::RestGoalDistance() {
-    return (Hub().m_goalTransform->WorldPosition().x - Hub().m_playerChara->GetNode()->WorldPosition().x) * GetMoveLengthLate();
+    return (Hub().m_goalTransform->WorldPosition().x - Hub().m_playerChara->GetNode()->WorldPosition().x) *
+           GetMoveLengthLate();
 }
 
-RZT_PlayerChara* RZT_VelkorSystem::PlayerChara() { return Hub().m_playerChara; }
-void RZT_VelkorSystem::SetPlayerChara(RZT_PlayerChara* a_chara) { Hub().m_playerChara = a_chara; }
-RZT_StageStructure* RZT_VelkorSystem::StageStructure() { return Hub().m_stageStructure; }
-void RZT_VelkorSystem::SetStageStructure(RZT_StageStructure* a_structure) { Hub().m_stageStructure = a_structure; }
-Camera* RZT_VelkorSystem::StageCamera() { return Hub().m_stageCamera; }
-Camera* RZT_VelkorSystem::UICamera() { return Hub().m_uiCamera; }
-RZT_CameraRadialBlur* RZT_VelkorSystem::RadialBlur() { return Hub().m_cameraRadialBlur; }
-RZT_CameraPostEffect* RZT_VelkorSystem::CameraSepia() { return Hub().m_cameraSepia; }
+RZT_PlayerChara* RZT_VelkorSystem::PlayerChara() {
+    return Hub().m_playerChara;
+}
+void RZT_VelkorSystem::SetPlayerChara(RZT_PlayerChara* a_chara) {
+    Hub().m_playerChara = a_chara;
+}
+RZT_StageStructure* RZT_VelkorSystem::StageStructure() {
+    return Hub().m_stageStructure;
+}
+void RZT_VelkorSystem::SetStageStructure(RZT_StageStructure* a_structure) {
+    Hub().m_stageStructure = a_structure;
+}
+Camera* RZT_VelkorSystem::StageCamera() {
+    return Hub().m_stageCamera;
+}
+Camera* RZT_VelkorSystem::UICamera() {
+    return Hub().m_uiCamera;
+}
+RZT_CameraRadialBlur* RZT_VelkorSystem::RadialBlur() {
+    return Hub().m_cameraRadialBlur;
+}
+RZT_CameraPostEffect* RZT_VelkorSystem::CameraSepia() {
+    return Hub().m_cameraSepia;
+}
 
 void RZT_VelkorSystem::ActivateFreeStar(Vec3 a_position, int a_count) {
     RZT_VelkorSystem& hub = Hub();
@@ -106,9 +129,15 @@ void RZT_VelkorSystem::ActivateReflect(Vec3 a_position) {
     Hub().m_reflect->Play();
 }
 
-int RZT_VelkorSystem::UpdateReflectAttackHandle() { return Hub().m_reflect->UpdateAttackHandle(); }
-void RZT_VelkorSystem::ShakeCamera() { Hub().m_cameraShake->Shake(); }
-void RZT_VelkorSystem::Flash(float a_force, float a_time) { Hub().m_flash->Flash(a_force, a_time); }
+int RZT_VelkorSystem::UpdateReflectAttackHandle() {
+    return Hub().m_reflect->UpdateAttackHandle();
+}
+void RZT_VelkorSystem::ShakeCamera() {
+    Hub().m_cameraShake->Shake();
+}
+void RZT_VelkorSystem::Flash(float a_force, float a_time) {
+    Hub().m_flash->Flash(a_force, a_time);
+}
 
 void RZT_VelkorSystem::SetEnableSpeedUpLine(bool a_enabled) {
     if (a_enabled) {
@@ -118,4 +147,6 @@ void RZT_VelkorSystem::SetEnableSpeedUpLine(bool a_enabled) {
     }
 }
 
-bool RZT_VelkorSystem::IsEnableSpeedUpLine() { return Hub().m_psSpeedUpLine->IsPlaying(); }
+bool RZT_VelkorSystem::IsEnableSpeedUpLine() {
+    return Hub().m_psSpeedUpLine->IsPlaying();
+}

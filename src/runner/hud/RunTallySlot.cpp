@@ -10,6 +10,11 @@ void RunTallySlot::OnEnable() {
     if (RZT_VelkorSystem::Instance()) m_tally = Instantiate(m_tallyPrefab, GetNode());
 }
 
+/// The banner outlives the runner's scene by some frames, in which the tally would have no hub to read.
+void RunTallySlot::DropStaleTally() {
+    if (m_tally && !RZT_VelkorSystem::Instance()) m_tally->SetActive(false);
+}
+
 void RunTallySlot::OnDisable() {
     if (m_tally) m_tally->Destroy();
 }

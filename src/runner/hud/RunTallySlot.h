@@ -8,9 +8,13 @@ public:
     static void Describe(Fields<RunTallySlot>& a_fields);
 
     void OnEnable() override;
+    void OnStep() override { DropStaleTally(); }
+    void OnUpdate() override { DropStaleTally(); }
     void OnDisable() override;
 
 private:
+    void DropStaleTally();
+
     Template m_tallyPrefab;
 
     Ref<Node> m_tally;

@@ -14,8 +14,12 @@ constexpr float kCeilingNormal = 0.8f;
 constexpr float kWallNormal = 0.99f;
 constexpr float kFloorNormal = 0.5f;
 
-bool IsCeiling(const ContactPoint& a_point) { return -a_point.m_normal.y >= kCeilingNormal; }
-bool IsFloor(const ContactPoint& a_point) { return a_point.m_normal.y >= kFloorNormal; }
+bool IsCeiling(const ContactPoint& a_point) {
+    return -a_point.m_normal.y >= kCeilingNormal;
+}
+bool IsFloor(const ContactPoint& a_point) {
+    return a_point.m_normal.y >= kFloorNormal;
+}
 
 }  // namespace
 

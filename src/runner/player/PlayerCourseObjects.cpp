@@ -21,7 +21,9 @@ struct BalloonLift {
 };
 constexpr std::array<BalloonLift, 5> kBalloonLifts{{{0.8f, 30}, {0.7f, 22}, {0.6f, 14}, {0.5f, 8}, {0.4f, 5}}};
 
-const BalloonLift& LiftOf(std::size_t a_balloons) { return kBalloonLifts[std::min(a_balloons, kBalloonLifts.size()) - 1]; }
+const BalloonLift& LiftOf(std::size_t a_balloons) {
+    return kBalloonLifts[std::min(a_balloons, kBalloonLifts.size()) - 1];
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ void RZT_PlayerChara::SpeedUp(int /*a_value*/, bool a_isFacial) {
     if (a_isFacial) ChangeFacial(Facial::Dash, kDashFaceSeconds);
 }
 
-void RZT_PlayerChara::SetJumpBoard(RZT_JumpBoard* a_jumpBoard) { m_jumpBoard = a_jumpBoard; }
+void RZT_PlayerChara::SetJumpBoard(RZT_JumpBoard* a_jumpBoard) {
+    m_jumpBoard = a_jumpBoard;
+}
 
 void RZT_PlayerChara::AddBumperForce(Vec2 a_force, float a_decay) {
     m_bumperForce = {a_force.x, 0};
@@ -53,7 +57,9 @@ void RZT_PlayerChara::SetWing(RZT_Wing* a_wing) {
     m_wing = a_wing;
 }
 
-void RZT_PlayerChara::AttachBalloon(RZT_Balloon* a_balloon) { m_attachBalloonList.emplace_back(a_balloon); }
+void RZT_PlayerChara::AttachBalloon(RZT_Balloon* a_balloon) {
+    m_attachBalloonList.emplace_back(a_balloon);
+}
 
 void RZT_PlayerChara::DetachBalloonOne() {
     if (m_attachBalloonList.empty()) return;

@@ -2,9 +2,9 @@
 #include "framework/commands/KVO_GlobalCommand.h"
 #include "framework/root/KVO_System.h"
 #include "framework/tables/KVO_List_CharaParam.h"
+#include "runner/hub/RZT_VelkorSystem.h"
 #include "runner/objects/RZT_GroundAttribute.h"
 #include "runner/objects/RZT_JumpBoard.h"
-#include "runner/hub/RZT_VelkorSystem.h"
 #include "runner/objects/RZT_Wing.h"
 #include "runner/player/RZT_PlayerChara.h"
 #include "runner/player/RZT_PlayerCharaState.h"
@@ -16,7 +16,9 @@ constexpr float kWallLostSeconds = 0.5f;
 constexpr int kMostFreshTiredness = 1;
 constexpr int kMostCheerfulTiredness = 4;
 
-bool IsRunOn() { return RZT_VelkorSystem::GamePhase() == RZT_VelkorSystem::GamePhaseType::Start; }
+bool IsRunOn() {
+    return RZT_VelkorSystem::GamePhase() == RZT_VelkorSystem::GamePhaseType::Start;
+}
 
 std::string_view SuccessPose(int a_tired) {
     if (a_tired <= kMostFreshTiredness) return "YPoseS";
@@ -66,7 +68,8 @@ void RZT_PlayerChara::CheckGround() {
         return;
     }
 
-    const std::optional<Hit2D> ground = ProbeGround({-m_groundWidth / 2, m_groundHeightOffset}, {m_groundWidth / 2, m_groundHeightOffset});
+    const std::optional<Hit2D> ground =
+        ProbeGround({-m_groundWidth / 2, m_groundHeightOffset}, {m_groundWidth / 2, m_groundHeightOffset});
     if (!ground) {
         if (!m_rainbowArchList.empty()) return;
         if (m_groundToFallTime < row.m_groundToFallTime) {
@@ -128,7 +131,8 @@ void RZT_PlayerChara::CheckWalls() {
         const bool isWalling = ProbeWall(m_wallingHeight1) && ProbeWall(m_wallingHeight2);
         ChangeState(isWalling ? m_stateParam->m_wallingChange : m_stateParam->m_notWallingChange);
     }
-    if (m_stateParam->m_notWalledChange == State::None || ProbeWall(m_walledHeight1) || ProbeWall(m_walledHeight2)) return;
+    if (m_stateParam->m_notWalledChange == State::None || ProbeWall(m_walledHeight1) || ProbeWall(m_walledHeight2))
+        return;
     m_notWalledChangeTime += Clock::Delta();
     if (m_notWalledChangeTime >= kWallLostSeconds) ChangeState(m_stateParam->m_notWalledChange);
 }

@@ -101,7 +101,9 @@ Vec3 RZT_PlayerChara::HitPoint() const {
     return m_damageHitTransform ? m_damageHitTransform->WorldPosition() + m_damageHitPosition : m_damageHitPosition;
 }
 
-Vec3 RZT_PlayerChara::GetDefaultDamagePosition() const { return Position() + kDefaultHitOffset; }
+Vec3 RZT_PlayerChara::GetDefaultDamagePosition() const {
+    return Position() + kDefaultHitOffset;
+}
 
 void RZT_PlayerChara::PlayJumpAttackSE() {
     const Power power = m_attackedProjectile ? m_attackedProjectile->Power() : Power::Normal;

@@ -71,15 +71,21 @@ void RZT_PlayerChara::OnDestroy() {
     if (m_kvoChara) m_kvoChara->SetMaskColor(Color::White(), 0);
 }
 
-KVO_Chara* RZT_PlayerChara::KvoChara() const { return m_kvoChara; }
+KVO_Chara* RZT_PlayerChara::KvoChara() const {
+    return m_kvoChara;
+}
 
 std::string_view RZT_PlayerChara::GetStateName() const {
     return m_stateParam ? std::string_view(m_stateParam->m_stateName) : std::string_view();
 }
 
-bool RZT_PlayerChara::IsGround() const { return m_stateParam && m_stateParam->m_isGround; }
+bool RZT_PlayerChara::IsGround() const {
+    return m_stateParam && m_stateParam->m_isGround;
+}
 
-bool RZT_PlayerChara::HasAirJump() const { return m_doubleJumpCount < m_param->doubleJumpCount + BalloonCount(); }
+bool RZT_PlayerChara::HasAirJump() const {
+    return m_doubleJumpCount < m_param->doubleJumpCount + BalloonCount();
+}
 
 std::optional<Hit2D> RZT_PlayerChara::ProbeGround(Vec2 a_from, Vec2 a_to) const {
     const Vec2 feet(Position());

@@ -1,7 +1,7 @@
 // RZT_VelkorStage: putting the chosen stage and character in place, before the fade-in.
+#include "battle/character/KVO_SwingBone2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/text/Label.h"
-#include "battle/character/KVO_SwingBone2D.h"
 #include "framework/localization/KVO_Localize.h"
 #include "framework/root/KVO_System.h"
 #include "framework/sound/KVO_SoundManager.h"
@@ -11,11 +11,11 @@
 #include "framework/util/KVO_GameObjectExtensions.h"
 #include "meta/heroine/KVO_Chara.h"
 #include "runner/camera/RZT_Camera.h"
-#include "runner/weather/RZT_Back.h"
 #include "runner/hub/RZT_VelkorSystem.h"
 #include "runner/player/RZT_PlayerChara.h"
 #include "runner/scene/RZT_VelkorStage.h"
 #include "runner/stage/RZT_StageStructure.h"
+#include "runner/weather/RZT_Back.h"
 #include "ui/shared/KVO_UICommon.h"
 #include "ui/shared/KVO_UIHeader.h"
 
@@ -31,7 +31,9 @@ Node* Load(const std::string& a_template, Node* a_parent = nullptr) {
     return instance;
 }
 
-Node* LoadCharacter(int a_charaId, Node* a_parent = nullptr) { return Load(fmt::format("CHR_CHARA_{}", a_charaId), a_parent); }
+Node* LoadCharacter(int a_charaId, Node* a_parent = nullptr) {
+    return Load(fmt::format("CHR_CHARA_{}", a_charaId), a_parent);
+}
 
 }  // namespace
 
@@ -122,8 +124,8 @@ void RZT_VelkorStage::FillIntroTexts() const {
 void RZT_VelkorStage::SetPoses() const {
     const std::string& course = m_stage->m_clearFlagKey;
     Asset<KVO_CharaPose> poses;
-    if (course == "PRM_FLAG_IS_VELKOR") poses = m_interStagePoseNormal;  // not a key
-    if (course == "PRM_FLAG_IS_VELKORHARD") poses = m_interStagePoseHard;  // not a key
+    if (course == "PRM_FLAG_IS_VELKOR") poses = m_interStagePoseNormal;            // not a key
+    if (course == "PRM_FLAG_IS_VELKORHARD") poses = m_interStagePoseHard;          // not a key
     if (course == "PRM_FLAG_IS_VELKORTUTORIAL") poses = m_interStagePoseTutorial;  // not a key
     m_interStageChara->SetPose(poses);
     m_player->KvoChara()->SetPose(poses);

@@ -8,10 +8,10 @@
 #include "meta/heroine/KVO_Chara.h"
 #include "runner/camera/RZT_Camera.h"
 #include "runner/camera/RZT_CameraPostEffect.h"
-#include "runner/weather/RZT_Back.h"
 #include "runner/hub/RZT_VelkorSystem.h"
 #include "runner/player/RZT_PlayerChara.h"
 #include "runner/scene/RZT_VelkorStage.h"
+#include "runner/weather/RZT_Back.h"
 #include "ui/Shortcuts.h"
 
 namespace {
@@ -42,7 +42,9 @@ constexpr float kFlareSeconds = 0.4f;
 constexpr float kSunFlashSeconds = 0.7f;
 constexpr float kSepiaSpeed = 0.5f;
 
-void SetPhase(Animator* a_intro, IntroPhase a_phase) { a_intro->SetInt("Phase", static_cast<int>(a_phase)); }
+void SetPhase(Animator* a_intro, IntroPhase a_phase) {
+    a_intro->SetInt("Phase", static_cast<int>(a_phase));
+}
 
 Task CoLowerMusic(float a_from, float a_to) {
     for (float volume = a_from; volume >= a_to; volume -= kVolumeStep) {

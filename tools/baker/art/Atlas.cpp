@@ -61,8 +61,8 @@ void BakeAtlas(const Sheet& a_sheet, const std::string& a_name, const fs::path& 
         page.SavePng((a_folder / pageNames.back()).replace_extension(".png"));
     }
     WriteFile(a_folder / (a_name + ".yaml"),
-              fmt::format("pixelsPerUnit: {}\n{}pages: [{}]\nsprites:\n{}", a_sheet.m_pixelsPerUnit, a_sheet.m_isShownSmall ? "shownSmall: true\n" : "",
-                          fmt::join(pageNames, ", "), spriteLines));
+              fmt::format("pixelsPerUnit: {}\n{}pages: [{}]\nsprites:\n{}", a_sheet.m_pixelsPerUnit,
+                          a_sheet.m_isShownSmall ? "shownSmall: true\n" : "", fmt::join(pageNames, ", "), spriteLines));
 }
 
 }  // namespace
