@@ -2,4 +2,5 @@
 
 void BenchFramework(Bench& a_bench) {
     a_bench.MeasureScene("Title", Bench::kMenuLayers);
+    a_bench.MeasureScene("Home", Bench::kMenuLayers);
 }

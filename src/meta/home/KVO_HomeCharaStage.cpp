@@ -1,0 +1,73 @@
+// KVO_Home: the runner who stands on the stage, and the cycle of poses and monologues.
+#include "battle/character/KVO_SwingBone2D.h"
+#include "framework/localization/KVO_Localize.h"
+#include "framework/root/KVO_System.h"
+#include "meta/heroine/KVO_Chara.h"
+#include "meta/home/KVO_Home.h"
+#include "meta/scenario/KVO_ScenarioManager.h"
+#include "runner/player/RZT_PlayerChara.h"
+#include "ui/shared/KVO_UICommon.h"
+#include "ui/talk/KVO_UIBalloon.h"
+
+namespace {
+
+/// A tap this soon after a new pose does not skip it.
+constexpr float kUnskippableSeconds = 0.6f;
+
+}  // namespace
+
+Task KVO_Home::CoLoadChara(int a_charaId) {
+    if (m_dashChara) m_dashChara->GetNode()->Destroy();
+    m_dashChara = nullptr;
+    m_chara = nullptr;
+    co_await NextFrame();
+
+    const Template source(fmt::format("CHR_CHARA_{}", a_charaId));
+    Node* runner = Instantiate(source, m_charaTargetPoint);
+    runner->SetName(source.Name());
+    runner->SetLocalPosition(Vec3(0));
+    runner->SetLocalScale(Vec3(1));
+    m_dashChara = runner->Get<RZT_PlayerChara>();
+    m_chara = runner->GetBelow<KVO_Chara>();
+    m_dashChara->SetEnableShadow(true);
+    // These follow a fighter of the battle, and there is none here.
+    for (KVO_SwingBone2D* bone : m_chara->GetNode()->GetAllBelow<KVO_SwingBone2D>()) bone->SetEnabled(false);
+    SetLayerHierarchy(m_chara->GetNode(), "UI");
+}
+
+void KVO_Home::ChooseCharaMessages(int a_charaId) {
+    const CharaMessageNode& row = m_charaMessageTable.at(a_charaId);
+    m_charaMessagePrefix = row.m_textKeyPrefix;
+    m_charaPose = row.m_charaPose;
+    m_charaPoseRecord = row.m_charaPoseRecord;
+    m_chara->SetPose(m_charaPose);
+}
+
+Task KVO_Home::CoUpdatePose() {
+    const int count = m_charaPose->Count();
+    if (count == 0) co_return;
+    for (int index = 0;; index = (index + 1) % count) {
+        // There is one balloon, and a monologue would take it from the stage's scenario.
+        while (KVO_System::ScenarioManager()->IsPlaying()) co_await NextFrame();
+        PlayPose(index);
+        co_await Seconds(kUnskippableSeconds);
+        m_serifWaitTime = Random::Range(m_poseTimeMin, m_poseTimeMax);
+        while (m_serifWaitTime > 0) {
+            m_serifWaitTime -= Clock::Delta();
+            co_await NextFrame();
+        }
+    }
+}
+
+void KVO_Home::PlayPose(int a_index) {
+    m_chara->PlayPose(a_index);
+    const std::string monologue = KVO_System::Localize()->GetText(m_charaMessagePrefix + std::to_string(a_index));
+    KVO_System::UICommon()->Balloon()->Open("", monologue, KVO_UIBalloon::WindowStyle::Monologue, true);
+}
+
+void KVO_Home::SetLayerHierarchy(Node* a_node, std::string_view a_layerName) {
+    for (Node* child : a_node->Children()) {
+        child->SetLayer(Layers::Find(a_layerName));
+        SetLayerHierarchy(child, a_layerName);
+    }
+}
