@@ -133,7 +133,12 @@ TEST_F(HomeWithGuestTest, AGuestRunnerNeedsAnAdvert) {
     KVO_System::Ad()->Admob()->ReportRewardLoaded(true);
     m_game.TapWhenReady("Decide");
     m_game.TapWhenReady("Yes");
-    m_game.WaitUntil([] { KVO_System::Ad()->Admob()->ReportRewardEarned(true); return TheWorld().FindNode("CHR_CHARA_1") != nullptr; }, "the guest");
+    m_game.WaitUntil(
+        [] {
+            KVO_System::Ad()->Admob()->ReportRewardEarned(true);
+            return TheWorld().FindNode("CHR_CHARA_1") != nullptr;
+        },
+        "the guest");
     m_game.WaitScene("Home");
     EXPECT_TRUE(m_game.CanTap("Records"));
 }
