@@ -75,6 +75,14 @@ TEST_F(RunRulesTest, ALessonCannotBeFailed) {
     EXPECT_EQ(Hub::RestTime(), 0);
 }
 
+TEST_F(RunRulesTest, ATapOnALessonsLineStillJumps) {
+    RunnerBot::StartRun(m_game, kLesson);
+    m_game.WaitUntil([&] { return m_game.Shows("Tap anywhere"); }, "the first line");
+    m_game.Wait(0.5);
+    m_game.Tap(Vec2(375, 1180));
+    EXPECT_EQ(Runner().GetState(), State::Jump);
+}
+
 TEST_F(RunRulesTest, ARescueCostsOneLifeAndNeverTheLast) {
     Start({std::string(30, '.')}, kKon);
     Runner().SetLife(3);

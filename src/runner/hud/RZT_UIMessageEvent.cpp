@@ -30,4 +30,5 @@ void RZT_UIMessageEvent::Activate() {
     KVO_UIBalloon* balloon = KVO_System::UICommon()->Balloon();
     if (m_type == Type::Off) return balloon->Close();
     balloon->Open(ui::TextOf(m_nameKey), ui::TextOf(m_textKey), KVO_UIBalloon::WindowStyle::Normal, false);
+    balloon->LetTapsThrough();
 }

@@ -35,6 +35,7 @@ void RZT_UIMessageTimer::MessageEvent::Show() const {
     KVO_UIBalloon* balloon = KVO_System::UICommon()->Balloon();
     if (m_type == Type::Off) return balloon->Close();
     balloon->Open(ui::TextOf(m_nameKey), ui::TextOf(m_textKey), KVO_UIBalloon::WindowStyle::Spike, false);
+    balloon->LetTapsThrough();
 }
 
 void RZT_UIMessageTimer::OnStep() {

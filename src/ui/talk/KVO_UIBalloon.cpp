@@ -83,6 +83,11 @@ Task KVO_UIBalloon::CoOpen(std::string a_name, std::string a_message, WindowStyl
     while (m_active) co_await NextFrame();
 }
 
+void KVO_UIBalloon::LetTapsThrough() {
+    m_page.m_letsTapsThrough = true;
+    if (!m_swap.IsRunning()) ShowTapArea();
+}
+
 Task KVO_UIBalloon::CoCloseOpen() {
     m_windowAnimator->SetTrigger(kSwapTrigger);
     co_await ui::CoWaitAnimation(m_windowAnimator);
@@ -108,6 +113,7 @@ void KVO_UIBalloon::ShowStyle() {
 // A page that holds the game up takes a tap anywhere, and can be skipped. Play goes on around any other.
 void KVO_UIBalloon::ShowTapArea() {
     m_collider->SetEnabled(m_activeWindow->m_isCollision);
+    m_collider->SetPassesTapOn(m_page.m_letsTapsThrough);
     m_collider->SetRect(m_page.m_isAwaited ? Rect{-Screen::Size() / 2.0f, Screen::Size()} : m_frameArea);
     for (const Window& window : m_window) {
         if (window.m_skipButton) window.m_skipButton->SetActive(&window == m_activeWindow && m_page.m_isAwaited);
@@ -121,7 +127,7 @@ void KVO_UIBalloon::ShowName() {
 
 void KVO_UIBalloon::ShowNextPageMark(bool a_isShown) {
     if (!m_activeWindow || !m_activeWindow->m_nextPageTween) return;
-    m_activeWindow->m_nextPageTween->GetNode()->SetActive(a_isShown);
+    m_activeWindow->m_nextPageTween->GetNode()->SetActive(a_isShown && !m_page.m_letsTapsThrough);
     if (a_isShown) m_activeWindow->m_nextPageTween->PlayForward();
 }
 

@@ -40,6 +40,8 @@ public:
     void Open(std::string a_name, std::string a_message, int a_style, bool a_isArrowEnabled);
     /// Opens the page, and waits until the reader has ended it or it has been closed.
     Task CoOpen(std::string a_name, std::string a_message, WindowStyle a_style, bool a_isArrowEnabled = true);
+    /// After Open: taps on this page go to the game beneath it, for one in which every tap counts.
+    void LetTapsThrough();
     void Close();
     Task CoClose();
     /// Shows every style for one frame, so that all of them have started.
@@ -62,6 +64,7 @@ private:
         WindowStyle m_style = WindowStyle::Normal;
         bool m_isArrowEnabled = true;
         bool m_isAwaited = false;
+        bool m_letsTapsThrough = false;
     };
 
     Typewriter* TappedTypewriter() const override;
