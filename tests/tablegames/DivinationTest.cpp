@@ -19,8 +19,8 @@ protected:
 };
 
 TEST_F(DivinationTest, TheFirstCardTappedTellsItsOwnFortuneAndSucceeds) {
-    Enter("GameRoom");
-    for (const char* button : {"Divination/Easy", "Yes"}) m_game.TapWhenReady(button);
+    Enter("Home");
+    for (const char* button : {"GameRoom", "Divination/Easy", "Yes"}) m_game.TapWhenReady(button);
     const auto& cards = Find<KVO_Divination>().Cards();
     m_game.WaitUntil([&] { return cards[5]->UIButton()->buttonEnabled(); }, "the invitation");
     m_game.Tap(PixelOf(cards[5]->GetNode()));
