@@ -15,6 +15,7 @@ void RegisterEngineWidgetsTypes();
 void RegisterFrameworkTypes();
 void RegisterDataTypes();
 void RegisterUiTypes();
+void RegisterBoardGameTypes();
 void RegisterBattleTypes();
 void RegisterBattleScreenTypes();
 void RegisterFighterTypes();

@@ -2,4 +2,5 @@
 
 void RegisterTableGamesTypes() {
     RegisterCardGameTypes();
+    RegisterBoardGameTypes();
 }
