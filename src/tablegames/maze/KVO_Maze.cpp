@@ -69,7 +69,8 @@ KVO_Maze_Hero* KVO_Maze::Hero() const {
 
 void KVO_Maze::OnStart() {
     const auto stage = std::ranges::find(m_paramData->list, StageNumber(), &KVO_List_MazeParam::m_stageNum);
-    if (stage == m_paramData->list.end()) throw DataError(Origin(), fmt::format("the maze has no stage {}", StageNumber()));
+    if (stage == m_paramData->list.end())
+        throw DataError(Origin(), fmt::format("the maze has no stage {}", StageNumber()));
     m_param = *stage;
     if (m_param.m_tutorialId >= 0) m_tutorialData = &m_toturialList.at(m_param.m_tutorialId);
 

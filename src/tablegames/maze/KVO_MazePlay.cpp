@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "framework/root/KVO_System.h"
 #include "framework/effects/KVO_CameraFilter.h"
+#include "framework/root/KVO_System.h"
 #include "tablegames/maze/KVO_Maze_Enemy.h"
 #include "tablegames/maze/KVO_Maze_EnemyProjectile.h"
 #include "tablegames/maze/KVO_Maze_Hero.h"
@@ -145,9 +145,7 @@ void KVO_Maze::OnHeroMoveEnd(KVO_Maze_Trout& a_cell) {
     switch (item) {
         case ITEM_TYPE::KEY: return PickupKey();
         case ITEM_TYPE::DOOR_CLOSE: return Remark(m_scenario_Pickup_CloseDoor);
-        case ITEM_TYPE::DOOR_OPEN:
-            m_isSuccess = true;
-            return Gameover();
+        case ITEM_TYPE::DOOR_OPEN: m_isSuccess = true; return Gameover();
         case ITEM_TYPE::POWERSWORD: return m_hero->EquipPowerSowrd();
         case ITEM_TYPE::POTION: return PickupPotion();
         case ITEM_TYPE::POWERSHIELD:

@@ -45,7 +45,8 @@ float KVO_Maze_CharaBase::GetDirectAngle(Direct a_direct) {
 
 void KVO_Maze_CharaBase::OnCreate() {
     SetReady(false);
-    for (Component* part : GetNode()->GetAllBelow<Component>(Search::IncludeInactive)) m_gameObjectArray.emplace_back(part);
+    for (Component* part : GetNode()->GetAllBelow<Component>(Search::IncludeInactive))
+        m_gameObjectArray.emplace_back(part);
 }
 
 void KVO_Maze_CharaBase::Init() {
@@ -111,7 +112,8 @@ KVO_Maze_Trout* KVO_Maze_CharaBase::GetDirectMoveTrout(const KVO_Maze_Trout* a_c
     return m_troutList[room.y * size.x + room.x];
 }
 
-KVO_Maze_Trout* KVO_Maze_CharaBase::StartMove(KVO_Maze_Trout* a_cell, Direct a_direct, float a_speed, bool a_isThrough) {
+KVO_Maze_Trout* KVO_Maze_CharaBase::StartMove(KVO_Maze_Trout* a_cell, Direct a_direct, float a_speed,
+                                              bool a_isThrough) {
     if (!a_isThrough && !IsEnableMove(a_cell, a_direct)) return nullptr;
     KVO_Maze_Trout* next = GetDirectMoveTrout(a_cell, a_direct);
     if (next) StartMove(a_cell, next, a_speed);

@@ -66,7 +66,8 @@ void KVO_Maze_Enemy::_StartMove(MoveType a_type, float a_speed, float a_wait) {
         case MoveType::CHASE: return Chase(a_speed, a_wait);
         case MoveType::RANDOM: return StepAtRandom(a_speed, a_wait);
         case MoveType::WANDERING:
-            return StepByPriority(m_baseTrout, Random::Range(0, 2) == 0 ? kAheadThenRight : kRightThenAhead, a_speed, a_wait);
+            return StepByPriority(m_baseTrout, Random::Range(0, 2) == 0 ? kAheadThenRight : kRightThenAhead, a_speed,
+                                  a_wait);
         case MoveType::STRAIGHT_RIGHT: return StepByPriority(m_route, kAheadThenRight, a_speed, a_wait);
         case MoveType::STRAIGHT_LEFT: return StepByPriority(m_route, kAheadThenLeft, a_speed, a_wait);
         default: return;
@@ -88,7 +89,8 @@ void KVO_Maze_Enemy::StepAtRandom(float a_speed, float a_wait) {
     if (isOpen && GetDirectMoveTrout(m_route, direct)) Step(m_route, direct, a_speed, a_wait);
 }
 
-void KVO_Maze_Enemy::StepByPriority(KVO_Maze_Trout* a_from, const Priorities& a_priorities, float a_speed, float a_wait) {
+void KVO_Maze_Enemy::StepByPriority(KVO_Maze_Trout* a_from, const Priorities& a_priorities, float a_speed,
+                                    float a_wait) {
     const Direct direct = MoveDirectPriority(a_priorities);
     if (direct != Direct::None) Step(a_from, direct, a_speed, a_wait);
 }

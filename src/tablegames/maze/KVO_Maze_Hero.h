@@ -22,8 +22,9 @@ public:
 
     static void Describe(Fields<KVO_Maze_Hero>& a_fields);
 
-    void SetDelegate(std::function<void(KVO_Maze_Trout&)> a_moveFinish, std::function<void(KVO_Maze_Enemy&)> a_battleStart,
-                     std::function<void()> a_battleEnd, std::function<void()> a_dying);
+    void SetDelegate(std::function<void(KVO_Maze_Trout&)> a_moveFinish,
+                     std::function<void(KVO_Maze_Enemy&)> a_battleStart, std::function<void()> a_battleEnd,
+                     std::function<void()> a_dying);
 
     /// Returns the room that he steps into; null when he is busy or a wall is in the way.
     KVO_Maze_Trout* StartMove(Direct a_direct);

@@ -68,6 +68,7 @@ std::string KVO_List_MazeParam::Fault(int a_monsterKinds, int a_tutorials) const
     if (m_enemyInitCount > m_enemyMaxCount) return "starts with more monsters than it may hold";
     if (std::ranges::any_of(m_enemyType, isUnknown)) return "names a monster that does not exist";
     if (m_enemyRate.size() != m_enemyType.size()) return "needs one rate for each monster";
-    if (m_enemyMaxCount > 0 && std::reduce(m_enemyRate.begin(), m_enemyRate.end()) <= 0) return "has no monster to spawn";
+    if (m_enemyMaxCount > 0 && std::reduce(m_enemyRate.begin(), m_enemyRate.end()) <= 0)
+        return "has no monster to spawn";
     return {};
 }

@@ -98,7 +98,8 @@ void OthelloOpponent::LookAhead(PutableStoneScore& a_move) const {
 
     std::vector<PutableStoneScore> replies;
     if (!CheckPutableBoard(after, Other(m_side), replies)) a_move.m_priority += kForcedPassBonus;
-    for (const PutableStoneScore& reply : replies) a_move.m_enemyPriority = std::max(a_move.m_enemyPriority, Worth(reply));
+    for (const PutableStoneScore& reply : replies)
+        a_move.m_enemyPriority = std::max(a_move.m_enemyPriority, Worth(reply));
     a_move.m_priority -= a_move.m_enemyPriority;
 }
 

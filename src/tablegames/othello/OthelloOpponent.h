@@ -7,8 +7,7 @@ struct KVO_List_OthelloParam;
 /// The heroine's choice of a move: she weighs each one by its place, the stones it turns and, if she may, the reply.
 class OthelloOpponent : public OthelloRules {
 public:
-    OthelloOpponent(const KVO_List_OthelloParam& a_skill, const Board& a_board,
-                    BoardType a_side)
+    OthelloOpponent(const KVO_List_OthelloParam& a_skill, const Board& a_board, BoardType a_side)
         : m_skill(a_skill), m_board(a_board), m_side(a_side) {}
 
     /// Writes the priorities into the legal moves, of which there must be one, and returns the cell to play.

@@ -22,7 +22,8 @@ bool OthelloRules::IsCorner(int a_index) {
 }
 
 bool OthelloRules::HoldsCorner(const Board& a_board, BoardType a_side) {
-    return std::ranges::any_of(kCorners, [&](int a_index) { return a_board[a_index / kSize][a_index % kSize] == a_side; });
+    return std::ranges::any_of(kCorners,
+                               [&](int a_index) { return a_board[a_index / kSize][a_index % kSize] == a_side; });
 }
 
 int OthelloRules::Count(const Board& a_board, BoardType a_type) {

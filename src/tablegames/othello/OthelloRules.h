@@ -34,7 +34,9 @@ struct OthelloRules {
         {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 
     static Board StartBoard();
-    static BoardType Other(BoardType a_side) { return a_side == BoardType::Black ? BoardType::White : BoardType::Black; }
+    static BoardType Other(BoardType a_side) {
+        return a_side == BoardType::Black ? BoardType::White : BoardType::Black;
+    }
     static bool IsOnBoard(int a_x, int a_y) { return a_x >= 0 && a_x < kSize && a_y >= 0 && a_y < kSize; }
     static bool IsCorner(int a_index);
     static bool HoldsCorner(const Board& a_board, BoardType a_side);
