@@ -1,7 +1,7 @@
 #include <fmt/ranges.h>
 
-#include "ScreenTest.h"
 #include "meta/result/Reward.h"
+#include "support/ScreenTest.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ScreenTest.h"
+#include "support/ScreenTest.h"
 #include "ui/shared/KVO_UISpawnObject.h"
 
 namespace {

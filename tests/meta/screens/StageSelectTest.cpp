@@ -1,6 +1,6 @@
-#include "ScreenTest.h"
 #include "engine/widgets/Slider.h"
 #include "meta/stageselect/KVO_UIStageSelectWindow.h"
+#include "support/ScreenTest.h"
 
 namespace {
 

@@ -1,3 +1,7 @@
 #include "drive/bench/Bench.h"
 
-void BenchMeta(Bench&) {}
+void BenchMeta(Bench& a_bench) {
+    for (const char* scene : {"Home", "Profile", "Shop", "Dressing", "Manual", "Option"}) {
+        a_bench.MeasureScene(scene, Bench::kMenuLayers);
+    }
+}
