@@ -1,5 +1,5 @@
 // The dash runner, played with one finger.
-#include "drive/RunnerBot.h"
+#include "drive/bots/RunnerBot.h"
 #include "framework/tables/KVO_Parameter.h"
 #include "runner/hub/RZT_VelkorSystem.h"
 #include "runner/player/RZT_PlayerChara.h"
@@ -48,5 +48,64 @@ INSTANTIATE_TEST_SUITE_P(Runner, EveryStageTest,
                          testing::Values(Player{"Soruna", 0, 60}, Player{"SorunaAt30", 0, 30}, Player{"Mimi", 1, 60},
                                          Player{"Kon", 2, 60}),
                          [](const auto& a_case) { return a_case.param.m_name; });
+
+class RunnerPlayTest : public PlayTest {
+protected:
+    /// Taps through the heroine's lines, if there are any, and sits out the intro.
+    void WaitForStart() {
+        const Ref<Hub> last = Hub::Instance();
+        for (int tap = 0; tap < 40 && (!Hub::Instance() || Hub::Instance() == last); ++tap) {
+            m_game.Wait(0.5);
+            m_game.Tap(Vec2(375, 400));
+        }
+        m_game.WaitUntil([] { return Hub::GamePhase() == Phase::Start; }, "the start");
+    }
+    void ChooseFirstNormalStage() {
+        Enter("Home");
+        m_game.TapWhenReady("Normal");
+        m_game.TapWhenReady("Decide");
+        m_game.WaitUntil([&] { return m_game.Shows("Last night's storm"); }, "the stage's scenario");
+        WaitForStart();
+    }
+};
+
+TEST_F(RunnerPlayTest, FromHomeToTheGoalAndOnAndAllOfItIsKept) {
+    EXPECT_EQ(Value("PRM_FLAG_IS_VELKOR_DIF_12"), 0);
+    ChooseFirstNormalStage();
+    RunnerBot(RunnerBot::RouteFor(11)).PlayToEnd(m_game);
+    m_game.WaitUntil([&] { return m_game.CanTap("NextSlot/Next"); }, "the way on");
+    const int score = Hub::GetScore();
+    m_game.WaitUntil([&] { return m_game.Shows(std::to_string(score)); }, "the tally");
+
+    m_game.TapWhenReady("NextSlot/Next");
+    WaitForStart();
+    EXPECT_EQ(Hub::CurrentStage()->m_stagenum, 12);
+    m_game.TapWhenReady("BackButton");
+    m_game.TapWhenReady("Yes");
+    m_game.WaitScene("Home");
+
+    m_game.Relaunch();
+    Boot();
+    EXPECT_EQ(Value("PRM_INT_STARCOUNT_0_11"), score);
+    for (const char* flag : {"IS_VELKOR_CLEAR_11", "IS_VELKOR_DIF_12", "IS_VELKORHARD_DIF_21", "IS_RAINBOWSTAR_11_0",
+                             "IS_RAINBOWSTAR_11_2"}) {
+        EXPECT_EQ(Value(std::string("PRM_FLAG_") + flag), 1) << flag;
+    }
+    EXPECT_EQ(Value("PRM_FLAG_IS_VELKOR_CLEAR_12"), 0);
+    EXPECT_EQ(Value("PRM_FLAG_IS_VELKOR_DIF_13"), 0);
+}
+
+TEST_F(RunnerPlayTest, ALostRunCanBeTriedAgainAndAWonOneIsRewarded) {
+    ChooseFirstNormalStage();
+    m_game.WaitUntil(Hub::IsGameEnd, "the end of a run without a tap", 90);
+    EXPECT_EQ(Hub::GamePhase(), Phase::Failure);
+    m_game.TapWhenReady("UIRestartButton");
+    WaitForStart();
+    RunnerBot(RunnerBot::RouteFor(11)).PlayToEnd(m_game);
+    m_game.TapWhenReady("Collect");
+    m_game.WaitUntil([] { return TheWorld().ActiveSceneName() == "Result"; }, "the reward");
+    m_game.Monkey(20);
+    EXPECT_GT(Value("PRM_INT_GAMEMONEY"), 0);
+}
 
 }  // namespace

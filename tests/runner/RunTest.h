@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "drive/RunnerBot.h"
+#include "drive/bots/RunnerBot.h"
 #include "runner/hub/RZT_VelkorSystem.h"
 #include "runner/player/RZT_PlayerChara.h"
 #include "support/PlayTest.h"

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "drive/Driver.h"
-#include "drive/RunnerBot.h"
 #include "drive/bench/Bench.h"
+#include "drive/bots/RunnerBot.h"
 #include "framework/Prelude.h"
 #include "runner/hub/RZT_VelkorSystem.h"
 

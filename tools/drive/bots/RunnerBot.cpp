@@ -1,4 +1,4 @@
-#include "drive/RunnerBot.h"
+#include "drive/bots/RunnerBot.h"
 
 #include "app/Installation.h"
 #include "drive/Driver.h"
@@ -37,7 +37,7 @@ struct RouteRow {
 }  // namespace
 
 RunnerBot::Route RunnerBot::RouteFor(int a_stageNum, int a_charaId) {
-    const std::string file = Installation::SourceFolder() + "/tools/drive/RunnerRoutes.yaml";
+    const std::string file = Installation::SourceFolder() + "/tools/drive/bots/RunnerRoutes.yaml";
     const auto routes = ReadAs<Table<RouteRow>>(ReadYamlFile(file));
     for (const int chara : {a_charaId, 0}) {
         for (const RouteRow& row : routes.list) {
@@ -57,8 +57,9 @@ void RunnerBot::StartRun(Driver& a_driver, int a_stageNum) {
         if (stage.IsRunnerStage() && stage.m_stagenum == a_stageNum)
             KVO_System::LocalData()->SetCurrentStageParam(&stage);
     }
+    const Ref<Hub> last = Hub::Instance();
     a_driver.Command("RestartStage");
-    a_driver.WaitUntil([] { return Hub::Instance() && Hub::GamePhase() == Hub::GamePhaseType::Ready; }, "the runner");
+    a_driver.WaitUntil([&] { return !last && Hub::Instance(); }, "the runner");
     a_driver.WaitUntil([] { return Hub::GamePhase() == Hub::GamePhaseType::Start; }, "the end of the intro");
 }
 
