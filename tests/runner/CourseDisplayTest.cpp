@@ -4,9 +4,11 @@
 #include "engine/graphics/TileMap.h"
 #include "engine/text/Label.h"
 #include "framework/sound/KVO_SoundManager.h"
+#include "framework/tables/KVO_List_StageParam.h"
 #include "runner/RunTest.h"
 #include "runner/hud/RZT_UIScore.h"
 #include "runner/hud/RZT_UITimeCount.h"
+#include "runner/hud/RZT_UIValidTime.h"
 #include "runner/hud/RZT_UI_Life.h"
 #include "runner/stage/RZT_StageStructure.h"
 #include "runner/weather/RZT_Back.h"
@@ -98,6 +100,32 @@ TEST_F(CourseDisplayTest, AStormGathersFromFairWeatherClearsAgainAndIsNotHeardIn
     EXPECT_EQ(veil.GetColor().a, 0);
     Enter("Title");
     EXPECT_FALSE(KVO_System::Sound()->IsPlayingSE("SE_RAIN"));
+}
+
+TEST_F(CourseDisplayTest, AScriptSkipsItsFirstLineAndRunsOnTheScaleOfTheTimeLimit) {
+    Start();
+    WriteAsset("templates/Script.yaml", "RZT_UIMessageTimer: {m_eventList: [[3, On, TXT_UI_OK, TXT_UI_NO], [3, On, TXT_UI_OK, TXT_UI_YES], [0, Off]]}");
+    Instantiate(Template("Script"));
+    const double wait = 3 * Hub::CurrentStage()->m_timeLimit.front() / 90.0;
+    const auto says = [](const char* a_line) {
+        return std::ranges::any_of(TheWorld().FindAll<Label>(), [&](const Label* a_label) { return a_label->Text() == a_line && a_label->GetNode()->WorldAlpha() > 0; });
+    };
+    m_game.Wait(wait - 0.1);
+    EXPECT_FALSE(says("No") || says("Yes"));
+    m_game.Wait(0.7);
+    EXPECT_TRUE(says("Yes"));
+    m_game.Wait(wait + 0.5);
+    EXPECT_FALSE(says("Yes"));
+}
+
+TEST_F(CourseDisplayTest, ALoanShowsItsMinutesAndSecondsUntilItsDeadline) {
+    Clock::SetDateSource([] { return 1000000.0; });
+    Instantiate(Template("UICharaChangeButton"))->SetActive(true);
+    for (const auto& [rest, text] : {std::pair{125, "02:05 left"}, {6000, "100:00 left"}, {0, "Time is up"}}) {
+        m_game.Command(fmt::format("SetDate PRM_DATE_REWARE_VALID_PERIOD {}", 1000000 + rest));
+        m_game.RunFrames();
+        EXPECT_EQ(Text<RZT_UIValidTime>("Time"), text);
+    }
 }
 
 }  // namespace
