@@ -24,7 +24,8 @@ TEST_F(CourseCameraTest, AFlashPeaksAtHalfTimeAndThenDropsToHalf) {
 }
 
 TEST_F(CourseCameraTest, TheHalfZoomEndsOnItsTargetAndAskingAgainDoesNotRestartIt) {
-    WriteAsset("templates/Follower.yaml", "{pos: [0, 0, -80], Camera: {layers: Marker}, RZT_Camera: {m_camera: ., m_halfZoomOffset: [9, 6, 40]}}");
+    WriteAsset("templates/Follower.yaml",
+               "{pos: [0, 0, -80], Camera: {layers: Marker}, RZT_Camera: {m_camera: ., m_halfZoomOffset: [9, 6, 40]}}");
     auto* camera = Instantiate<RZT_Camera>(Template("Follower"));
     Node* target = Node::Create("Target");
     target->SetLocalPosition({10, 2, 0});

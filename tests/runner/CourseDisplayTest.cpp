@@ -32,7 +32,8 @@ protected:
     std::string Hearts() {
         m_game.RunFrames(4);
         std::string states;
-        for (const Animator* heart : Find<RZT_UI_Life>().GetNode()->GetAllBelow<Animator>()) states += std::string(heart->CurrentState(0).m_name) + " ";
+        for (const Animator* heart : Find<RZT_UI_Life>().GetNode()->GetAllBelow<Animator>())
+            states += std::string(heart->CurrentState(0).m_name) + " ";
         return states;
     }
 };
@@ -104,11 +105,15 @@ TEST_F(CourseDisplayTest, AStormGathersFromFairWeatherClearsAgainAndIsNotHeardIn
 
 TEST_F(CourseDisplayTest, AScriptSkipsItsFirstLineAndRunsOnTheScaleOfTheTimeLimit) {
     Start();
-    WriteAsset("templates/Script.yaml", "RZT_UIMessageTimer: {m_eventList: [[3, On, TXT_UI_OK, TXT_UI_NO], [3, On, TXT_UI_OK, TXT_UI_YES], [0, Off]]}");
+    WriteAsset(
+        "templates/Script.yaml",
+        "RZT_UIMessageTimer: {m_eventList: [[3, On, TXT_UI_OK, TXT_UI_NO], [3, On, TXT_UI_OK, TXT_UI_YES], [0, Off]]}");
     Instantiate(Template("Script"));
     const double wait = 3 * Hub::CurrentStage()->m_timeLimit.front() / 90.0;
     const auto says = [](const char* a_line) {
-        return std::ranges::any_of(TheWorld().FindAll<Label>(), [&](const Label* a_label) { return a_label->Text() == a_line && a_label->GetNode()->WorldAlpha() > 0; });
+        return std::ranges::any_of(TheWorld().FindAll<Label>(), [&](const Label* a_label) {
+            return a_label->Text() == a_line && a_label->GetNode()->WorldAlpha() > 0;
+        });
     };
     m_game.Wait(wait - 0.1);
     EXPECT_FALSE(says("No") || says("Yes"));

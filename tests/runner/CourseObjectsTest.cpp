@@ -17,10 +17,12 @@ protected:
     /// The highest that her feet come above the ground before she has passed x.
     float PeakUntil(float a_x) {
         float peak = kGroundY;
-        m_game.WaitUntil([&] {
-            peak = std::max(peak, Position().y);
-            return Position().x >= a_x;
-        }, "the end of the leap", 10);
+        m_game.WaitUntil(
+            [&] {
+                peak = std::max(peak, Position().y);
+                return Position().x >= a_x;
+            },
+            "the end of the leap", 10);
         return peak - kGroundY;
     }
 };
@@ -117,8 +119,10 @@ TEST_F(CourseObjectsTest, TheWaveSparesTheAnsweredBallAndEachBallBurstsIntoAStar
 
 TEST_F(CourseObjectsTest, ABallsPowerOnlyGrows) {
     Start();
-    for (const auto& [first, second, result] : {std::tuple{Power::Toss, Power::Normal, Power::Toss}, {Power::Toss, Power::Special, Power::Toss},
-                                                {Power::Toss, Power::Attack, Power::Attack}, {Power::Blown, Power::Toss, Power::Blown}}) {
+    for (const auto& [first, second, result] : {std::tuple{Power::Toss, Power::Normal, Power::Toss},
+                                                {Power::Toss, Power::Special, Power::Toss},
+                                                {Power::Toss, Power::Attack, Power::Attack},
+                                                {Power::Blown, Power::Toss, Power::Blown}}) {
         auto* ball = Instantiate<RZT_Projectile>(Template("CourseBall"), Vec3(200, 0, 0));
         ball->SetPoerType(first);
         ball->SetPoerType(second);
