@@ -1,5 +1,5 @@
 // From a fresh profile to a new costume, with one finger.
-#include "drive/RunnerBot.h"
+#include "drive/bots/RunnerBot.h"
 #include "runner/hub/RZT_VelkorSystem.h"
 #include "support/ScreenTest.h"
 
