@@ -62,14 +62,16 @@ void KVO_Profile::GotoScene(bool /*a_isFromResult*/) {
 void KVO_Profile::OnStart() {
     m_chara = KVO_System::CharaManager()->GetChara();
     m_chara->SetPose(m_charaPose);
+}
+
+Task KVO_Profile::OnPreSetup() {
+    // Not earlier: a tap in the scene's first frames would find no pages.
     m_uiCommentButton->SetClickCallback([this] { return OnCommentButton(); });
     m_uiListButton->SetClickCallback([this] { return OnListButton(); });
     m_uiChangeIndexButton->SetClickCallback([this] { return OnChangeIndexButton(); });
     m_uiLeftButton->SetClickCallback([this] { return OnLeftButton(); });
     m_uiRightButton->SetClickCallback([this] { return OnRightButton(); });
-}
 
-Task KVO_Profile::OnPreSetup() {
     m_paramList = KVO_System::Parameter()->Profile();
     m_isFirstEvent = KVO_System::UserData()->GetIntValue("PRM_FLAG_IS_HOMEEVENT_100") == 0 || PageCount() == 0;
     if (m_isFirstEvent) {
