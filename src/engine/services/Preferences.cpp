@@ -1,5 +1,8 @@
 #include "engine/services/Preferences.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/services/Database.h"
@@ -11,9 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 template <typename T>
-T ValueOr(const Preferences::Values& a_values, std::string_view a_key, T a_default) {
-    const auto entry = a_values.find(a_key);
-    const T* value = entry == a_values.end() ? nullptr : std::get_if<T>(&entry->second);
+T ValueOr(const Preferences::Value* a_stored, T a_default) {
+    const T* value = std::get_if<T>(a_stored);
     return value ? *value : a_default;
 }
 
@@ -21,6 +23,14 @@ Database::Cell ToCell(const Preferences::Value& a_value) {
     if (const int* whole = std::get_if<int>(&a_value)) return std::int64_t{*whole};
     if (const float* real = std::get_if<float>(&a_value)) return double{*real};
     return std::get<std::string>(a_value);
+}
+
+std::optional<Preferences::Value> FromCell(const Database::Cell& a_cell) {
+    const auto* whole = std::get_if<std::int64_t>(&a_cell);
+    if (whole && std::in_range<int>(*whole)) return static_cast<int>(*whole);
+    if (const auto* real = std::get_if<double>(&a_cell)) return static_cast<float>(*real);
+    if (const auto* text = std::get_if<std::string>(&a_cell)) return *text;
+    return std::nullopt;
 }
 
 Preferences::Values ReadValues(const fs::path& a_file) {
@@ -31,9 +41,11 @@ Preferences::Values ReadValues(const fs::path& a_file) {
     for (const Database::Row& row : database.Run("SELECT key, value FROM preferences")) {
         const auto* key = std::get_if<std::string>(&row[0]);
         if (!key) throw DatabaseError("a key is not text", true);
-        if (const auto* whole = std::get_if<std::int64_t>(&row[1])) values[*key] = static_cast<int>(*whole);
-        if (const auto* real = std::get_if<double>(&row[1])) values[*key] = static_cast<float>(*real);
-        if (const auto* text = std::get_if<std::string>(&row[1])) values[*key] = *text;
+        if (std::optional<Preferences::Value> value = FromCell(row[1])) {
+            values[*key] = std::move(*value);
+        } else {
+            Log::Warning("The saved value {} is neither a text nor a 32-bit number; it is ignored.", *key);
+        }
     }
     return values;
 }
@@ -88,16 +100,21 @@ bool Preferences::HasKey(std::string_view a_key) const {
     return m_values.contains(a_key);
 }
 
+const Preferences::Value* Preferences::Find(std::string_view a_key) const {
+    const auto entry = m_values.find(a_key);
+    return entry == m_values.end() ? nullptr : &entry->second;
+}
+
 int Preferences::GetInt(std::string_view a_key, int a_default) const {
-    return ValueOr(m_values, a_key, a_default);
+    return ValueOr(Find(a_key), a_default);
 }
 
 float Preferences::GetFloat(std::string_view a_key, float a_default) const {
-    return ValueOr(m_values, a_key, a_default);
+    return ValueOr(Find(a_key), a_default);
 }
 
 std::string Preferences::GetString(std::string_view a_key, std::string_view a_default) const {
-    return ValueOr(m_values, a_key, std::string(a_default));
+    return ValueOr(Find(a_key), std::string(a_default));
 }
 
 void Preferences::SetInt(std::string_view a_key, int a_value) {

@@ -21,6 +21,8 @@ public:
     void Open(const std::filesystem::path& a_file);
 
     bool HasKey(std::string_view a_key) const;
+    /// Null for a missing key.
+    const Value* Find(std::string_view a_key) const;
 
     /// A missing key, or one that holds another type, gives the default.
     int GetInt(std::string_view a_key, int a_default = 0) const;

@@ -1,14 +1,13 @@
 #include "framework/adverts/KVO_Advertise.h"
 
 #include "engine/core/Core.h"
+#include "framework/commands/Question.h"
 #include "framework/root/KVO_System.h"
 #include "framework/scene/KVO_Fade.h"
-#include "framework/sound/KVO_SoundManager.h"
 #include "framework/tables/KVO_Parameter.h"
 #include "framework/userdata/KVO_LocalDataManager.h"
 #include "framework/userdata/KVO_UserDataManager.h"
 #include "ui/shared/KVO_UICommon.h"
-#include "ui/windows/KVO_UICommonPopupWindow.h"
 
 using namespace engine;
 
@@ -91,10 +90,6 @@ Task KVO_Advertise::CoCharaChangeRewarded(int a_changeCharaId, Callback a_succes
 }
 
 Task KVO_Advertise::CoShowLoadFailure() {
-    KVO_System::Sound()->PlaySE("SE_OPEN_NOTICE");
-    const Ref<KVO_UICommonPopupWindow> popup = KVO_System::UICommon()->CommonPopup();
-    popup->SetButtonType(KVO_UICommonPopupWindow::ButtonAlignType::YES_1_BUTTON);
-    popup->SetText("TXT_UI_REWARD_FAILURE_TITLE", "TXT_UI_REWARD_FAILURE_MESSAGE", "TXT_UI_REWARD_FAILURE_OK", "");
-    co_await popup->CoOpen();
-    co_await popup->CoWaitClosed();
+    Question notice{"TXT_UI_REWARD_FAILURE_TITLE", "TXT_UI_REWARD_FAILURE_MESSAGE", "TXT_UI_REWARD_FAILURE_OK"};
+    co_await notice.CoAlert();
 }

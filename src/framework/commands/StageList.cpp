@@ -38,7 +38,7 @@ std::vector<std::string> Texts(const KVO_List_StageParam& a_stage) {
 void FillItem(KVO_UIStageSelectWindow& a_window, const KVO_List_StageParam& a_stage) {
     const KVO_UserDataManager* saved = KVO_System::UserData();
     const KVO_List_UserDataFlag* clearFlag = saved->GetFlag(a_stage.ClearFlagName());
-    const int checkIndex = clearFlag ? clearFlag->GetValueInt() - 1 : -1;
+    const int checkIndex = clearFlag ? std::max(clearFlag->GetValueInt(), 0) - 1 : -1;
     const auto star = [&](int a_slot) -> int { return saved->IsGetRainbowStar(a_stage.m_stagenum, a_slot); };
     a_window.SetItemSetting(a_stage.m_index, Texts(a_stage), a_stage.m_stagenum, IsLocked(a_stage), checkIndex,
                             {1, a_stage.m_scenarioId != -1, star(0), star(1), star(2)});

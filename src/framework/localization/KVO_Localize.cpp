@@ -4,6 +4,7 @@
 #include "framework/localization/KVO_Font.h"
 #include "framework/localization/KVO_List_Localize.h"
 #include "framework/root/KVO_System.h"
+#include "ui/Shortcuts.h"
 #include "ui/displays/KVO_UIText.h"
 
 using namespace engine;
@@ -22,11 +23,7 @@ std::string KVO_Localize::GetText(std::string_view a_key) const {
 
 std::string KVO_Localize::GetText(std::string_view a_key, std::initializer_list<Replacement> a_replacements) const {
     std::string text = GetText(a_key);
-    for (const auto& [placeholder, value] : a_replacements) {
-        for (size_t at = text.find(placeholder); at < text.size(); at = text.find(placeholder, at + value.size())) {
-            text.replace(at, placeholder.size(), value);
-        }
-    }
+    for (const auto& [placeholder, value] : a_replacements) text = ui::ReplaceAll(std::move(text), placeholder, value);
     return text;
 }
 

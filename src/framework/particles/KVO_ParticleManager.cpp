@@ -5,6 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "framework/tables/KVO_Parameter.h"
+#include "framework/util/KVO_GameObjectExtensions.h"
 
 using namespace engine;
 
@@ -26,8 +27,7 @@ void KVO_ParticleManager::SetParticleList(const std::vector<Template>& a_templat
         for (int made = 0; made < row->num; ++made) {
             Node* node = Instantiate(effect, GetNode());
             node->SetName(effect.Name());
-            KVO_Particle* particle = node->Get<KVO_Particle>();
-            pool.push_back(particle ? particle : node->Add<KVO_Particle>());
+            pool.emplace_back(KVO_GameObjectExtensions::GetOrAddComponent<KVO_Particle>(node));
             node->SetActive(false);
         }
     }

@@ -31,7 +31,11 @@ void KVO_GameScene::OnCreate() {
 void KVO_GameScene::ChooseStageRow() const {
     KVO_LocalDataManager* play = KVO_System::LocalData();
     const KVO_List_StageParam* current = play->CurrentStageParam();
-    if (!IsTableGame() && current && current->IsRunnerStage()) return;
+    if (current && current->IsRunnerStage()) {
+        if (!IsTableGame()) return;
+        // Serious mode was chosen for that run alone.
+        play->SetHonkiSwitch(false);
+    }
 
     const auto& rows = KVO_System::Parameter()->Stage();
     const auto row = std::ranges::find_if(rows, [this](const KVO_List_StageParam& a_row) {

@@ -114,8 +114,7 @@ void KVO_Scene::ConfigureHeader() const {
     Show(header->UICharaChangeButton(), m_isEnableCharaChangeButton);
 
     Show(header->UIGameSpeed(), m_isEnableGameSpeedButton);
-    // "Setup" applies the saved game speed, which is meant only for the scenes that show its button.
-    if (m_isEnableGameSpeedButton) header->UIGameSpeed()->GetNode()->Broadcast("Setup");
+    header->UIGameSpeed()->GetNode()->Broadcast("Setup");
     Place(header->UIGameSpeed(), m_gameSpeedButtonOffset);
 
     Place(KVO_System::UICommon()->FPSWindowBase(), m_fpsOffset);

@@ -9,6 +9,7 @@
 #include "framework/localization/KVO_Localize.h"
 #include "framework/root/KVO_System.h"
 #include "framework/userdata/KVO_UserDataManager.h"
+#include "framework/userdata/SavedValue.h"
 
 using engine::Preferences;
 
@@ -37,6 +38,13 @@ std::string TextKey(const KVO_List_UserDataInventoryParam& a_param, std::string_
         }
     }
     return {};
+}
+
+/// An item takes its numbers as they are stored, even those outside 0 to `a_most`.
+int ReadNumber(const std::string& a_key, int a_present, int a_most) {
+    const std::optional<int> stored = SavedValue::Read<int>(a_key);
+    if (stored && (*stored < 0 || *stored > a_most)) SavedValue::Warn(a_key, "out of range", "it is taken as it is");
+    return stored.value_or(a_present);
 }
 
 }  // namespace
@@ -127,10 +135,11 @@ void KVO_List_UserDataInventory::LoadData() {
         Init();
         return;
     }
-    const Preferences& preferences = Preferences::Instance();
-    m_count = preferences.GetInt(SaveKey(kCountSuffix), m_count);
-    m_isGet = preferences.GetInt(SaveKey(kObtainedSuffix), m_isGet ? 1 : 0) == 1;
-    m_shopState = static_cast<ShopState>(preferences.GetInt(SaveKey(kShopStateSuffix), static_cast<int>(m_shopState)));
+    constexpr int kLastShopState = static_cast<int>(ShopState::SoldOut);
+    m_count = ReadNumber(SaveKey(kCountSuffix), m_count, GetMaxCount());
+    m_isGet = ReadNumber(SaveKey(kObtainedSuffix), m_isGet ? 1 : 0, 1) == 1;
+    m_shopState =
+        static_cast<ShopState>(ReadNumber(SaveKey(kShopStateSuffix), static_cast<int>(m_shopState), kLastShopState));
 }
 
 KVO_List_UserDataFlag* KVO_List_UserDataInventory::ReleaseFlag() const {

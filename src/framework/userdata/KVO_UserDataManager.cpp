@@ -9,6 +9,7 @@
 #include "framework/localization/KVO_Localize.h"
 #include "framework/root/KVO_System.h"
 #include "framework/tables/KVO_Parameter.h"
+#include "framework/userdata/SavedValue.h"
 #include "framework/util/ParseNumber.h"
 #include "ui/controls/KVO_UIObject.h"
 #include "ui/shared/KVO_UICommon.h"
@@ -23,30 +24,38 @@ constexpr std::string_view kLanguageKey = "Language";
 
 /// A number that is no language would blank every text, so it counts as no choice.
 KVO_Localize::Language SavedLanguage() {
-    const int number = Preferences::Instance().GetInt(kLanguageKey, -1);
-    const bool isLanguage = number >= 0 && number < KVO_Localize::kLanguageCount;
-    return isLanguage ? static_cast<KVO_Localize::Language>(number) : KVO_Localize::Language::NONE;
+    constexpr int kNone = static_cast<int>(KVO_Localize::Language::NONE);
+    const int number = SavedValue::Read<int>(kLanguageKey).value_or(kNone);
+    if (number >= kNone && number < KVO_Localize::kLanguageCount) return static_cast<KVO_Localize::Language>(number);
+    SavedValue::Warn(kLanguageKey, "no language");
+    return KVO_Localize::Language::NONE;
 }
 
 // A stored value of the wrong type, or an unreadable date, leaves the entry as it was.
-void Read(const Preferences& a_store, KVO_List_UserDataFlag& a_entry) {
-    a_entry.SetValueInt(a_store.GetInt(a_entry.name(), a_entry.GetValueInt()));
+
+/// Reads an int or a float entry, which keeps the value within its limits.
+template <class Entry>
+void Read(Entry& a_entry) {
+    const auto stored = SavedValue::Read<decltype(a_entry.GetValue())>(a_entry.name());
+    if (!stored) return;
+    a_entry.SetValue(*stored);
+    if (a_entry.GetValue() == *stored) return;
+    SavedValue::Warn(a_entry.name(), "out of range", fmt::format("{} is used", a_entry.GetValue()));
 }
 
-void Read(const Preferences& a_store, KVO_List_UserDataInt& a_entry) {
-    a_entry.SetValue(a_store.GetInt(a_entry.name(), a_entry.GetValue()));
+void Read(KVO_List_UserDataFlag& a_entry) {
+    if (const auto stored = SavedValue::Read<int>(a_entry.name())) a_entry.SetValueInt(*stored);
 }
 
-void Read(const Preferences& a_store, KVO_List_UserDataFloat& a_entry) {
-    a_entry.SetValue(a_store.GetFloat(a_entry.name(), a_entry.GetValue()));
+void Read(KVO_List_UserDataString& a_entry) {
+    if (const auto stored = SavedValue::Read<std::string>(a_entry.name())) a_entry.SetValue(*stored);
 }
 
-void Read(const Preferences& a_store, KVO_List_UserDataString& a_entry) {
-    a_entry.SetValue(a_store.GetString(a_entry.name(), a_entry.GetValue()));
-}
-
-void Read(const Preferences& a_store, KVO_List_UserDataDate& a_entry) {
-    a_entry.SetValue(ParseNumber<std::int64_t>(a_store.GetString(a_entry.name())).value_or(a_entry.GetValue()));
+void Read(KVO_List_UserDataDate& a_entry) {
+    const auto stored = SavedValue::Read<std::string>(a_entry.name());
+    if (!stored) return;
+    if (const auto seconds = ParseNumber<std::int64_t>(*stored)) return a_entry.SetValue(*seconds);
+    SavedValue::Warn(a_entry.name(), "no date");
 }
 
 void ShowSavedNotice() {
@@ -121,7 +130,7 @@ void KVO_UserDataManager::Load() {
     const auto readAll = [&](auto& a_entries) {
         for (auto& entry : a_entries) {
             if (!preferences.HasKey(entry.name())) continue;
-            Read(preferences, entry);
+            Read(entry);
             m_isCreateSaveFirst = false;
         }
     };

@@ -48,6 +48,16 @@ void KVO_UIResultPopupWindow::OnDisable() {
     m_isPaying = false;
 }
 
+void KVO_UIResultPopupWindow::OnQuit() {
+    if (!m_isPaying) return;
+    KVO_System::UserData()->AddGameMoney(Unpaid());
+    KVO_System::UserData()->Save(false);
+}
+
+int KVO_UIResultPopupWindow::Unpaid() const {
+    return static_cast<int>(m_moneyWhenPaid - KVO_System::UserData()->GetGameMoney());
+}
+
 void KVO_UIResultPopupWindow::SetPoint(int a_point, int a_pointOffPer, int a_bonus, int a_bonusOffPer,
                                        int a_missionPoint) {
     m_missionBase->SetActive(a_missionPoint != 0);
@@ -61,6 +71,7 @@ void KVO_UIResultPopupWindow::SetPoint(int a_point, int a_pointOffPer, int a_bon
 Task KVO_UIResultPopupWindow::CoOpen() {
     // Opening switches the window on, which opens it once more: only one of the two may pay.
     const bool isPayer = !m_isPaying;
+    if (isPayer) m_moneyWhenPaid = std::int64_t{KVO_System::UserData()->GetGameMoney()} + m_restPoint;
     SetPaying(true);
     co_await RewardPopupWindow::CoOpen();
     if (!isPayer) co_return;
@@ -78,9 +89,8 @@ void KVO_UIResultPopupWindow::SetPaying(bool a_isPaying) {
 }
 
 Task KVO_UIResultPopupWindow::CoChocoChipCount() {
-    const std::int64_t finalMoney = std::int64_t{KVO_System::UserData()->GetGameMoney()} + m_restPoint;
     for (;;) {
-        ShowTotal(static_cast<int>(finalMoney - KVO_System::UserData()->GetGameMoney()));
+        ShowTotal(Unpaid());
         co_await NextFrame();
     }
 }

@@ -20,12 +20,15 @@ public:
 
     void OnStart() override;
     void OnDisable() override;
+    /// Pays what is still on its way.
+    void OnQuit() override;
 
 private:
     engine::Task CoPayOut();
     engine::Task CoWave(int a_wave);
     std::vector<KVO_UIResultPopupChocoChip*> LoadChips();
     void SetPaying(bool a_isPaying);
+    int Unpaid() const;
 
     engine::Ref<engine::Node> m_pointBase;
     engine::Ref<engine::Node> m_missionBase;
@@ -37,5 +40,6 @@ private:
     int m_unitPoint = 10;
     std::vector<engine::Ref<KVO_UIResultPopupChocoChip>> m_chocoChipList;
     int m_restPoint = 0;
+    std::int64_t m_moneyWhenPaid = 0;
     bool m_isPaying = false;
 };

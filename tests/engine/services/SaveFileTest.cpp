@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/data/Yaml.h"
+#include "engine/services/Database.h"
 #include "engine/services/Folders.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/ProfileLock.h"
@@ -106,6 +107,13 @@ TEST_F(SaveFileTest, OnlyFlushedValuesSurviveARestartAndTheyKeepTheirTypes) {
     EXPECT_EQ(Restart().Saved(), values);
     EXPECT_EQ(Restart().GetFloat("float"), 0.1f);
     EXPECT_EQ(Restart().GetInt("digits", -1), -1);
+}
+
+TEST_F(SaveFileTest, AValueThatNoKeyCanHoldIsLeftOutWithAWarning) {
+    const Preferences saved = SavedGame();
+    Database(m_file).Run("INSERT INTO preferences VALUES ('huge', 4294967297), ('nothing', NULL)");
+    EXPECT_EQ(Restart().Saved(), saved.Saved());
+    EXPECT_THAT(m_log.TakeNotes(), ElementsAre(HasSubstr("huge"), HasSubstr("nothing")));
 }
 
 TEST_F(SaveFileTest, AFullDiskAtAnyPointKeepsTheLastSaveAndTheNextFlushCatchesUp) {

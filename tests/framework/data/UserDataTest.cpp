@@ -6,6 +6,7 @@
 #include "framework/userdata/KVO_UserDataManager.h"
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Key;
 using testing::Not;
@@ -85,7 +86,12 @@ TEST_F(UserDataTest, EveryTypeHasItsEncodingAndSurvivesARelaunch) {
     EXPECT_GT(Store().GetDate("PRM_DATE_LASTSHUTDOWN")->GetValue(), 0);
 }
 
-TEST_F(UserDataTest, OddSavedValuesAreClampedOrLeaveTheDefault) {
+TEST_F(UserDataTest, OddSavedValuesAreClampedOrLeaveTheDefaultWithOneWarningEach) {
+    Store().Save(false);
+    m_game.Logged().TakeNotes();
+    Store().Load();
+    EXPECT_THAT(m_game.Logged().TakeNotes(), testing::IsEmpty());
+
     Disk().SetInt("Language", 42);
     Disk().SetString("Lives", "many");
     Disk().SetFloat("Zoom", std::numeric_limits<float>::quiet_NaN());
@@ -97,6 +103,12 @@ TEST_F(UserDataTest, OddSavedValuesAreClampedOrLeaveTheDefault) {
     Disk().SetInt("PRM_INV_904_ITEMCOUNT", 0);
     Store().Load();
 
+    EXPECT_THAT(
+        m_game.Logged().TakeNotes(),
+        testing::UnorderedElementsAre("The saved value Lives = \"many\" is of the wrong type; it is ignored.",
+                                      "The saved value PRM_INT_MESSAGE_SPEED_INDEX = -7 is out of range; 0 is used.",
+                                      HasSubstr("Language"), HasSubstr("Zoom"), HasSubstr("Born"),
+                                      HasSubstr("CHARA_INDEX"), HasSubstr("901_ITEMCOUNT"), HasSubstr("901_ISGET")));
     EXPECT_EQ(KVO_System::Localize()->CurrentLanguage(), Language::NONE);
     EXPECT_EQ(Store().GetIntValue("Lives"), 3);
     EXPECT_EQ(Store().GetFloat("Zoom")->GetValue(), 1);

@@ -126,7 +126,9 @@ TEST_F(PlayFlowTest, AfterAFailureTheHeaderRestartsOrGoesHome) {
 
 TEST_F(PlayFlowTest, ATableGameNeverPlaysOrBooksARunnerStage) {
     Enter("Velkor");
+    Play().SetHonkiSwitch(true);
     Enter("Parlour");
+    EXPECT_FALSE(Play().IsHonkiSwitch());
     Finish("GameClear");
     EXPECT_EQ(ClearState("PRM_FLAG_IS_PARLOUR"), 2);
     EXPECT_EQ(ClearState("PRM_FLAG_IS_TRIAL"), 0);

@@ -48,6 +48,15 @@ TEST_F(RewardPopupTest, PaysEveryPointInWavesWhateverIsTapped) {
     }
 }
 
+TEST_F(RewardPopupTest, QuittingInMidPayoutLosesNothing) {
+    auto* window = EnterWith<KVO_UIResultPopupWindow>();
+    window->SetPoint(1000, 0, 0, 0, 0);
+    window->GetNode()->SetActive(true);
+    m_game.WaitUntil([] { return Data().GetGameMoney() > 0; }, "the first chip");
+    m_game.Relaunch();
+    EXPECT_EQ(Saved("PRM_INT_GAMEMONEY"), 1000);
+}
+
 TEST_F(RewardPopupTest, ShowsOnlyTheRowsAndNotesThatApply) {
     auto* window = EnterWith<KVO_UIResultPopupWindow>();
     window->SetBonusTextKey("TXT_UI_RESULT_INITIAL_BONUS");
