@@ -47,6 +47,10 @@ TEST_F(WardrobePlayTest, EveryScreenIsReachedFromHomeAndLeadsBack) {
     Tap("Normal");
     Tap("Close");
     Visit("Battle", "Soruna");
+    Visit("MoreGames", "Title");
+    Visit("Settings", "Option");
+    EXPECT_TRUE(m_game.CanTap("Erase"));
+    GoBackTo("Title");
 }
 
 TEST_F(WardrobePlayTest, TwoLessonsBuyACostumeThatSheStillWearsNextTime) {

@@ -60,9 +60,10 @@ void KVO_Dressing::Describe(Fields<KVO_Dressing>& a_fields) {
 void KVO_Dressing::OnStart() {
     m_chara = KVO_System::CharaManager()->GetChara();
     m_chara->SetPose(m_charaPose);
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        m_tabList[tab]->SetClickCallback([this](int a_tab) { return CoChangeTab(static_cast<TABTYPE>(a_tab)); }, tab);
-    }
+    m_tabList[0]->SetClickCallback([this] { return OnTabCostume(); });
+    m_tabList[1]->SetClickCallback([this] { return OnTabHairStyle(); });
+    m_tabList[2]->SetClickCallback([this] { return OnTabAccessory(); });
+    m_tabList[3]->SetClickCallback([this] { return OnTabSilhouette(); });
     m_uiToggleListButton->SetClickCallback([this] { return OnToggleListButton(); });
     m_uiBackButton->SetClickCallback([this] { return OnChangePose(); });
     m_uiWaredButton->SetClickCallback([this] { return OnWaredButton(); });

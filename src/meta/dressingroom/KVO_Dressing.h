@@ -44,6 +44,10 @@ private:
     void RefleshItems();
     void ShowTab();
     Task CoOpenList();
+    Task OnTabCostume() { return CoChangeTab(TABTYPE::COSTUME); }
+    Task OnTabHairStyle() { return CoChangeTab(TABTYPE::HAIRSTYLE); }
+    Task OnTabAccessory() { return CoChangeTab(TABTYPE::ACCESSORY); }
+    Task OnTabSilhouette() { return CoChangeTab(TABTYPE::SILHOUETTE); }
     Task CoChangeTab(TABTYPE a_tab);
     Task CoFadeList(float a_from, float a_to, float a_speed);
     Task OnToggleListButton();

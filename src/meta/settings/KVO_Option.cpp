@@ -103,12 +103,12 @@ void KVO_Option::OnStart() {
 Task KVO_Option::OnPreSetup() {
     HideHeader();
     // Only now: a switch gives its buttons handlers of its own when it starts.
-    BindSwitch(m_uiToggleVSyncOn, "", true);
-    BindSwitch(m_uiToggleVSyncOff, "", false);
-    BindSwitch(m_uiToggleDispFPSOn, kShowsFrameRate, true);
-    BindSwitch(m_uiToggleDispFPSOff, kShowsFrameRate, false);
-    BindSwitch(m_uiToggleGameSpeedOn, kShowsSpeedButton, true);
-    BindSwitch(m_uiToggleGameSpeedOff, kShowsSpeedButton, false);
+    m_uiToggleVSyncOn->DisableButton()->SetClickCallback([this] { return OnClickVSyncOn(); });
+    m_uiToggleVSyncOff->DisableButton()->SetClickCallback([this] { return OnClickVSyncOff(); });
+    m_uiToggleDispFPSOn->DisableButton()->SetClickCallback([this] { return OnClickDispFPSOn(); });
+    m_uiToggleDispFPSOff->DisableButton()->SetClickCallback([this] { return OnClickDispFPSOff(); });
+    m_uiToggleGameSpeedOn->DisableButton()->SetClickCallback([this] { return OnClickGameSpeedOn(); });
+    m_uiToggleGameSpeedOff->DisableButton()->SetClickCallback([this] { return OnClickGameSpeedOff(); });
     ShowSavedSwitches();
     return {};
 }
@@ -134,15 +134,36 @@ void KVO_Option::ShowSavedSwitches() {
     ShowFrameRateWindow();
 }
 
-void KVO_Option::BindSwitch(KVO_UIToggleSwitch* a_switch, std::string_view a_flag, bool a_value) {
-    KVO_List_UserDataFlag* flag = Saved().GetFlag(a_flag);
-    a_switch->DisableButton()->SetClickCallback([this, a_switch, flag, a_value] {
-        a_switch->Enable();
-        if (flag) flag->SetValue(a_value);
-        ShowFrameRateWindow();
-        m_isChanged = true;
-        return Task();
-    });
+Task KVO_Option::TakeSwitch(KVO_UIToggleSwitch& a_switch, std::string_view a_flag, bool a_value) {
+    a_switch.Enable();
+    if (KVO_List_UserDataFlag* flag = Saved().GetFlag(a_flag)) flag->SetValue(a_value);
+    ShowFrameRateWindow();
+    m_isChanged = true;
+    return {};
+}
+
+Task KVO_Option::OnClickVSyncOn() {
+    return TakeSwitch(*m_uiToggleVSyncOn, "", true);
+}
+
+Task KVO_Option::OnClickVSyncOff() {
+    return TakeSwitch(*m_uiToggleVSyncOff, "", false);
+}
+
+Task KVO_Option::OnClickDispFPSOn() {
+    return TakeSwitch(*m_uiToggleDispFPSOn, kShowsFrameRate, true);
+}
+
+Task KVO_Option::OnClickDispFPSOff() {
+    return TakeSwitch(*m_uiToggleDispFPSOff, kShowsFrameRate, false);
+}
+
+Task KVO_Option::OnClickGameSpeedOn() {
+    return TakeSwitch(*m_uiToggleGameSpeedOn, kShowsSpeedButton, true);
+}
+
+Task KVO_Option::OnClickGameSpeedOff() {
+    return TakeSwitch(*m_uiToggleGameSpeedOff, kShowsSpeedButton, false);
 }
 
 float KVO_Option::ResolutionRate() const {

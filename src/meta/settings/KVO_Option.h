@@ -24,12 +24,18 @@ private:
     void ShowSavedValues();
     void ShowSavedSwitches();
     /// `a_flag` is empty for a switch that stores nothing.
-    void BindSwitch(KVO_UIToggleSwitch* a_switch, std::string_view a_flag, bool a_value);
+    Task TakeSwitch(KVO_UIToggleSwitch& a_switch, std::string_view a_flag, bool a_value);
     void MarkChanged() { m_isChanged = m_isChanged || IsSetup(); }
 
     float ResolutionRate() const;
     void ChangeResolution();
     Task OnClickCheckResolution();
+    Task OnClickVSyncOn();
+    Task OnClickVSyncOff();
+    Task OnClickDispFPSOn();
+    Task OnClickDispFPSOff();
+    Task OnClickGameSpeedOn();
+    Task OnClickGameSpeedOff();
     void OnChangeResolution();
     void OnChangeFrameRate();
     void OnChangeBGMVol();

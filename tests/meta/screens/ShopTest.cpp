@@ -27,6 +27,16 @@ TEST_F(ShopTest, OnlyAYesWithEnoughMoneyBuys) {
     EXPECT_FALSE(IsEnabled("Buy"));
 }
 
+TEST_F(ShopTest, FreeAndAdvertItemsShowNoPriceAndUnreleasedOnesNoRow) {
+    Enter("Shop");
+    std::vector<std::string> offers;
+    for (const KVO_UIButton* row : NodeAt("Wares/Rows").GetAllBelow<KVO_UIButton>()) {
+        offers.push_back(row->GetTextLabelIndex(1)->Text() + " " + row->GetTextLabelIndex(3)->Text());
+    }
+    EXPECT_THAT(offers, testing::IsSupersetOf({"300 0/1", "Free 0/1", "Advert "}));
+    EXPECT_THAT(offers, testing::Not(testing::Contains("5 0/1")));
+}
+
 TEST_F(ShopTest, APurchaseThatFailsIsNotCelebrated) {
     Data().AddGameMoney(300);
     Enter("Shop");

@@ -1,4 +1,3 @@
-#include "engine/widgets/Slider.h"
 #include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "support/ScreenTest.h"
 
@@ -98,6 +97,18 @@ TEST_F(StageSelectTest, EveryFreeBattleOptionCountsInTheCost) {
     EXPECT_EQ(settings.m_credit, 60);
     Tap("FirstTurn/No");
     EXPECT_FALSE(settings.m_isFirstTurn);
+}
+
+TEST_F(StageSelectTest, AnItemOpensTheEighthLevelOnlyOfTheGamesThatNameIt) {
+    Data().GetFlag("PRM_FLAG_IS_FREE_BATTLE")->SetValue(true);
+    Item("TOOL_1").SetCount(1);
+    Play().ResetStageData();
+    for (const auto& [game, top] : {std::pair{"TXT_PL_DIFFICULTY", 8}, {"TXT_TTT_DIFFICULTY", 7}}) {
+        OpenFreeBattle(game);
+        Slide("Level", 1);
+        EXPECT_EQ(Play().FreeBattle().m_param->m_level, top) << game;
+        Tap("Close");
+    }
 }
 
 TEST_F(StageSelectTest, LayoutsWrapAndLastUntilTheCardCountChanges) {
