@@ -8,6 +8,34 @@
 #include "engine/data/TexelFile.h"
 
 namespace engine {
+namespace {
+
+/// One level only: any smaller, and neighbours on a page would bleed into one another.
+void AllocateHalfSize(Vec2i a_size) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, a_size.x / 2, a_size.y / 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+/// Averaged here, because software GL would first compile a shader for it.
+void UploadHalfSize(const uint8_t* a_band, Vec2i a_size, int a_firstRow) {
+    constexpr int kChannels = TexelFile::kChannels;
+    const Vec2i size = a_size / 2;
+    const int stride = a_size.x * kChannels;
+    std::vector<uint8_t> half(static_cast<size_t>(size.x) * size.y * kChannels);
+    uint8_t* out = half.data();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const uint8_t* in = a_band + 2 * (y * stride + x * kChannels);
+            for (int channel = 0; channel < kChannels; ++channel, ++in) {
+                *out++ = static_cast<uint8_t>((in[0] + in[kChannels] + in[stride] + in[stride + kChannels] + 2) / 4);
+            }
+        }
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 1, 0, a_firstRow / 2, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+}
+
+}  // namespace
 
 Texture::~Texture() {
     Texture::Release();
@@ -47,18 +75,15 @@ void FileTexture::Upload(bool a_isNew) {
     TexelFile file(m_file);
     // Not BGRA: that opens a faster path in software GL, but Mesa 22.3 paints tinted quads wrongly on it.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, file.Width(), file.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (m_keepsHalfSize) AllocateHalfSize(m_size);
     int row = 0;
     for (auto band = file.ReadBand(); !band.empty(); band = file.ReadBand()) {
         const int rows = static_cast<int>(band.size()) / (file.Width() * TexelFile::kChannels);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, file.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        if (m_keepsHalfSize) UploadHalfSize(band.data(), {file.Width(), rows}, row);
         row += rows;
     }
     if (row != m_size.y) Log::Error("{}: not a readable picture", m_file.string());
-    if (!m_keepsHalfSize) return;
-    // Any smaller, and neighbours on the page would bleed into one another.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 CoverageTexture::CoverageTexture(Vec2i a_size) : m_coverage(static_cast<size_t>(a_size.x) * a_size.y) {

@@ -13,7 +13,8 @@ constexpr int kBusiestStage = 26;
 constexpr const char* kBusiestCourse = "CourseStormHeart";
 constexpr int kEndingStage = 17;
 constexpr int kComparedFrames = 1200;
-constexpr int kFramesPerDrawing = 20;
+constexpr int kFramesPerDrawing = 40;
+constexpr int kComparedRounds = 3;
 constexpr double kMostLongCourseCost = 1.25;
 
 /// The busiest map laid end to end, with a goal only in its last copy.
@@ -32,8 +33,13 @@ std::string RepeatedCourse(int a_copies) {
 
 /// Median milliseconds.
 struct FrameCost {
-    double m_stepped;
-    double m_drawn;
+    void KeepLower(FrameCost a_other) {
+        m_stepped = std::min(m_stepped, a_other.m_stepped);
+        m_drawn = std::min(m_drawn, a_other.m_drawn);
+    }
+
+    double m_stepped = INFINITY;
+    double m_drawn = INFINITY;
 };
 
 FrameCost MeasureCourse(const std::string& a_course) {
@@ -61,8 +67,12 @@ void CompareCourseLengths(Bench& a_bench) {
         usualCourse = RepeatedCourse(1);
         longCourse = RepeatedCourse(4);
     }
-    const FrameCost usual = MeasureCourse(usualCourse);
-    const FrameCost longer = MeasureCourse(longCourse);
+    // The best of some alternating rounds, so that a busy moment of the machine does not decide the ratio.
+    FrameCost usual, longer;
+    for (int round = 0; round < kComparedRounds; ++round) {
+        usual.KeepLower(MeasureCourse(usualCourse));
+        longer.KeepLower(MeasureCourse(longCourse));
+    }
     const Bench::Target target = Bench::Target::AtMost(kMostLongCourseCost);
     a_bench.Report("Velkor, 4 times as long", "stepped frame", longer.m_stepped / usual.m_stepped, "x", target);
     a_bench.Report("Velkor, 4 times as long", "drawn frame", longer.m_drawn / usual.m_drawn, "x", target);
