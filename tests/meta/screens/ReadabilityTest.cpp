@@ -44,9 +44,17 @@ protected:
 TEST_P(ReadabilityTest, HomeAndStageSelect) {
     Item("TOOL_1").SetCount(1);
     for (const auto& stage : KVO_System::Parameter()->Stage()) Data().GetFlag(stage.ClearFlagName())->SetValueInt(2);
-    Enter("Home");
-    m_game.Wait(1);
-    Look();
+    for (int runner = 0; runner < std::ssize(KVO_System::Parameter()->Chara()); ++runner) {
+        Data().GetInt("PRM_INT_CHARA_INDEX")->SetValue(runner);
+        Enter("Home");
+        for (int glance = 0; glance < 20; ++glance) {  // at the monologues, as they go round
+            m_game.Wait(2);
+            Look();
+        }
+    }
+    Tap("ChangeRunner");
+    LookAtEveryRow();
+    Tap("Close");
     TapAndLook("Records");
     for (const char* course : {"Tutorial", "Normal", "Hard"}) {
         Tap(course);
@@ -95,6 +103,8 @@ TEST_P(ReadabilityTest, ProfileSettingsAndResult) {
     TapAndLook("RuleSlot");
 
     Enter("Title");
+    m_game.Wait(2);
+    Look();
     Tap("Settings");
     m_game.WaitScene("Option");
     for (const float value : {0.0f, 0.5f, 1.0f}) {
