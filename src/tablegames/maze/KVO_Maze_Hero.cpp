@@ -121,7 +121,12 @@ void KVO_Maze_Hero::StartBattle(KVO_Maze_Enemy& a_monster) {
     ChangeState(State::BATTLE);
     a_monster.StartBattle();
     m_battleTarget = &a_monster;
-    m_battleEffectObject->SetActive(true);
+    ShowBattle(true);
+}
+
+void KVO_Maze_Hero::ShowBattle(bool a_isShown) {
+    m_battleEffectObject->SetActive(a_isShown);
+    m_animator->SetBool("IsFighting", a_isShown);
 }
 
 void KVO_Maze_Hero::UpdateBattle() {
@@ -145,7 +150,7 @@ void KVO_Maze_Hero::EndBattle() {
     StopBattleSE();
     GoOnOrDie();
     m_battleTarget->EndBattle(0);
-    m_battleEffectObject->SetActive(false);
+    ShowBattle(false);
     m_battleTarget = nullptr;
     m_onBattleEndFunc();
 }

@@ -62,6 +62,7 @@ private:
     bool HasFallen() const { return IsDying() || IsDead(); }
     void UpdateSword();
     void Arrive();
+    void ShowBattle(bool a_isShown);
     void UpdateBattle();
     void Flinch();
     void GoOnOrDie();

@@ -32,7 +32,7 @@ struct KVO_List_MazeMonsterParam {
     static void Describe(Fields<KVO_List_MazeMonsterParam>& a_fields);
 
     int id = 0;
-    std::string m_spriteNamePrefix;
+    std::string m_spriteNamePrefix{};
     int m_life = 0;
     int m_attack = 0;
     int m_damage = 0;
@@ -46,7 +46,7 @@ struct KVO_List_MazeMonsterParam {
     int m_throughWall = 0;
     KVO_Define_MazeProjType m_projType{};
     KVO_Define_MazeProjShootCondition m_projShootCondition{};
-    std::string m_projSpriteNamePrefix;
+    std::string m_projSpriteNamePrefix{};
     float m_projSpeed = 0;
     int m_projTargetDirect = 0;
     float m_projBeforeTime = 0;
@@ -80,8 +80,8 @@ struct KVO_List_MazeParam {
     float m_needleEnableTime = 0;
     int m_arrowSwitchNum = 0;
     float m_arrowSwitchSpeed = 0;
-    std::vector<int> m_enemyType;
-    std::vector<int> m_enemyRate;
+    std::vector<int> m_enemyType{};
+    std::vector<int> m_enemyRate{};
     int m_enemyInitCount = 0;
     int m_enemyMaxCount = 0;
     float m_enemySpawnTime = 0;

@@ -69,4 +69,5 @@ void BenchBattle(Bench& a_bench);
 void BenchMeta(Bench& a_bench);
 void BenchRunner(Bench& a_bench);
 void BenchTableGames(Bench& a_bench);
+void BenchBoardGames(Bench& a_bench);
 void BenchCardGames(Bench& a_bench);

@@ -1,5 +1,6 @@
 #include "drive/bench/Bench.h"
 
 void BenchTableGames(Bench& a_bench) {
+    BenchBoardGames(a_bench);
     BenchCardGames(a_bench);
 }
