@@ -49,14 +49,13 @@ TEST_F(MazeTest, ALossOffersAFreshGame) {
 }
 
 TEST_F(MazeTest, EverySeededGameEndsAndMostAreWon) {
-    for (const char* scene : {"Maze", "MazeNormal", "MazeHard"}) {
+    constexpr int kGames = 24;
     int wins = 0;
-    for (int seed = 0; seed < 30; ++seed) {
+    for (int seed = 0; seed < kGames; ++seed) {
         Random::Seed(seed);
-        wins += PlayOut(scene, MazeBot::Style::Careful);
+        wins += PlayOut(std::array{"Maze", "MazeNormal", "MazeHard"}[seed % 3], MazeBot::Style::Careful);
     }
-    std::cout << scene << wins << "\n";
-    }
+    EXPECT_GE(wins, kGames * 3 / 4);
 }
 
 TEST_F(MazeTest, TheTutorialTeachesEachLessonOnTheWayToTheDoor) {

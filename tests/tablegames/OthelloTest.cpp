@@ -7,6 +7,8 @@
 #include "tablegames/othello/KVO_Othello_StoneButton.h"
 #include "tablegames/othello/OthelloOpponent.h"
 #include "ui/controls/KVO_UIButton.h"
+#include "ui/shared/KVO_UICommon.h"
+#include "ui/shared/KVO_UIHeader.h"
 
 using namespace testing;
 
@@ -21,10 +23,13 @@ protected:
         m_game.WaitUntil([&] { return a_game.StoneButton(0)->UIButton()->buttonEnabled(); }, "the player's turn");
     }
 
-    void PlayOut(const std::string& a_scene, OthelloBot::Aim a_aim) {
+    /// Tells whether the player won.
+    bool PlayOut(const std::string& a_scene, OthelloBot::Aim a_aim) {
         const KVO_Othello& game = Begin(a_scene);
         OthelloBot bot(game, a_aim);
         PlayUntil(bot, [&] { return game.IsGameOver(); });
+        const Rules::BoardType side = game.PlayerStoneType();
+        return Rules::Count(game.LiveBoard(), side) > Rules::Count(game.LiveBoard(), Rules::Other(side));
     }
 
     /// Black's lead at the end of a game between two of her rows.
@@ -47,8 +52,7 @@ protected:
 
 TEST_F(OthelloTest, AWinOnEachDifficultyIsSavedAndLeadsHome) {
     for (const auto& [scene, stage] : {std::pair{"Othello", "0"}, {"OthelloNormal", "3"}, {"OthelloHard", "7"}}) {
-        Random::Seed(1);
-        PlayOut(scene, OthelloBot::Aim::Win);
+        for (int tries = 1; !PlayOut(scene, OthelloBot::Aim::Win); ++tries) ASSERT_LT(tries, 4) << scene;
         m_game.TapWhenReady("NextSlot/Next");
         m_game.WaitScene("Home");
         EXPECT_NE(Saved(std::string("PRM_FLAG_OTHELLO_CLEAR_") + stage), 0);
@@ -56,7 +60,7 @@ TEST_F(OthelloTest, AWinOnEachDifficultyIsSavedAndLeadsHome) {
 }
 
 TEST_F(OthelloTest, ALossOffersAFreshGame) {
-    PlayOut("OthelloNormal", OthelloBot::Aim::Lose);
+    ASSERT_FALSE(PlayOut("OthelloNormal", OthelloBot::Aim::Lose));
     m_game.TapWhenReady("RestartSlot");
     m_game.TapWhenReady("Yes");
     EXPECT_EQ(Find<KVO_Othello>().LiveBoard(), Rules::StartBoard());
@@ -88,7 +92,7 @@ TEST_F(OthelloTest, OnlyALegalTapInThePlayersTurnCounts) {
     tap(19);
     for (int cell = 0; !game.StoneButton(0)->UIButton()->buttonEnabled(); cell = (cell + 1) % Rules::kCellCount) {
         if (game.IsPlayerTurn() && Rules::Count(game.LiveBoard(), Empty) == 58) break;
-        EXPECT_FALSE(m_game.CanTap("GameMenuSlot"));
+        ASSERT_FALSE(KVO_System::UICommon()->Header()->UIGameMenuButton()->buttonEnabled());
         tap(cell);
     }
     WaitForPlayersGo(game);
