@@ -51,7 +51,8 @@ TEST(MazeBoard, RemovingWallsSparesTheLastRowAndColumn) {
 
 TEST(MazeStage, AStageThatCannotBePlayedIsRefused) {
     using Row = KVO_List_MazeParam;
-    const Row sound{.m_width = 3, .m_height = 3, .m_keyNum = 1, .m_enemyType = {1}, .m_enemyRate = {1}, .m_enemyMaxCount = 1};
+    const Row sound{
+        .m_width = 3, .m_height = 3, .m_keyNum = 1, .m_enemyType = {1}, .m_enemyRate = {1}, .m_enemyMaxCount = 1};
     EXPECT_EQ(sound.Fault(2, 0), "");
     EXPECT_NE(sound.Fault(1, 0), "");
     for (const auto& [field, value] :

@@ -82,7 +82,8 @@ protected:
     void Start(const std::string& a_moreFields = "m_enemySpawnTime: 1000") {
         WriteAsset("tables/tablegames/Maze.yaml",
                    "list: [{m_life: 3000, m_width: 9, m_height: 1, m_keyNum: 2, m_enemyType: [0], m_enemyRate: [1], "
-                   "m_enemyMaxCount: 2, " + a_moreFields + "}]");
+                   "m_enemyMaxCount: 2, " +
+                       a_moreFields + "}]");
         m_maze = &Begin("Maze");
         m_hero = m_maze->Hero();
         for (const auto& cell : m_maze->TroutList()) {
@@ -109,8 +110,11 @@ protected:
     }
 
     static Monster Shooter(Shot a_type) {
-        return {.m_life = 1000, .m_projType = a_type, .m_projShootCondition = KVO_Define_MazeProjShootCondition::SIGHT,
-                .m_projSpeed = 3, .m_projAfterTime = 1000};
+        return {.m_life = 1000,
+                .m_projType = a_type,
+                .m_projShootCondition = KVO_Define_MazeProjShootCondition::SIGHT,
+                .m_projSpeed = 3,
+                .m_projAfterTime = 1000};
     }
 
     void Step(const char* a_key = "KeyRight") {
@@ -205,7 +209,8 @@ TEST_F(MazeCorridorTest, AHitAtTheEndOfAStepDoesNotCostTheItem) {
 TEST_F(MazeCorridorTest, ShieldsStopArrowsAndWearOutOnNeedles) {
     Start();
     int x = 0;
-    for (const Item item : {Item::ARROW_SWITCH, Item::NEEDLE_ENABLE, Item::POWERSHIELD, Item::ARROW_SWITCH, Item::NEEDLE_ENABLE}) {
+    for (const Item item :
+         {Item::ARROW_SWITCH, Item::NEEDLE_ENABLE, Item::POWERSHIELD, Item::ARROW_SWITCH, Item::NEEDLE_ENABLE}) {
         Cell(++x)->SetItem(item);
     }
     for (const auto& [life, shields] : {std::pair{2500, 0}, {2499, 0}, {2499, 3}, {2499, 3}, {2499, 2}}) {
@@ -265,8 +270,10 @@ TEST_F(MazeCorridorTest, AMonsterChasesOnlyWhatItSeesAndForgetsWhereTheTrailEnds
 
 TEST_F(MazeCorridorTest, EachKindOfShotTreatsAWallInItsOwnWay) {
     Start();
-    const std::tuple<Shot, bool, bool> cases[] = {
-        {Shot::NORMAL, false, false}, {Shot::THROUGH, false, true}, {Shot::DESTROY, true, false}, {Shot::THROUGH_DESTROY, true, true}};
+    const std::tuple<Shot, bool, bool> cases[] = {{Shot::NORMAL, false, false},
+                                                  {Shot::THROUGH, false, true},
+                                                  {Shot::DESTROY, true, false},
+                                                  {Shot::THROUGH_DESTROY, true, true}};
     int x = 1;
     for (const auto& [type, breaks, fliesOn] : cases) {
         Put({.m_life = 1000, .m_projType = type, .m_projSpeed = 1}, ++x, Direct::Up).Shoot();

@@ -52,7 +52,8 @@ std::map<int, int> Priorities(const KVO_List_OthelloParam& a_skill, const Rules:
 
 TEST(OthelloRules, TheOpeningHasTheKnownNumbersOfLines) {
     int depth = 0;
-    for (const int lines : {4, 12, 56, 244, 1396, 8200, 55092}) EXPECT_EQ(CountLines(Rules::StartBoard(), Black, ++depth), lines);
+    for (const int lines : {4, 12, 56, 244, 1396, 8200, 55092})
+        EXPECT_EQ(CountLines(Rules::StartBoard(), Black, ++depth), lines);
 }
 
 TEST(OthelloRules, AMoveTurnsClosedLinesOnlyAndDirectionByDirection) {
@@ -72,7 +73,8 @@ TEST(OthelloRules, TwoPassesOrAWipeOutEndTheGameEarly) {
 }
 
 TEST(OthelloOpponent, EachTermIsCutOnItsOwnAndADeadZoneEndsWithItsCorner) {
-    const KVO_List_OthelloParam skill{.m_AIBoardLevel = 5, .m_AIBoardRate = 1.5f, .m_AIScoreRate = 0.5f, .m_AIDeadZoneRate = -7.9f};
+    const KVO_List_OthelloParam skill{
+        .m_AIBoardLevel = 5, .m_AIBoardRate = 1.5f, .m_AIScoreRate = 0.5f, .m_AIDeadZoneRate = -7.9f};
     EXPECT_THAT(Priorities(skill, BoardOf({"..ox"})), ElementsAre(Pair(1, 4 + 1 - 7)));
     EXPECT_THAT(Priorities(skill, BoardOf({"o.ox"})), ElementsAre(Pair(1, 4 + 1)));
     EXPECT_THAT(Priorities(skill, BoardOf({".ox"})), ElementsAre(Pair(0, 148 + 1)));
@@ -90,7 +92,8 @@ TEST(OthelloOpponent, ATieFallsOnAnyButTheLastCell) {
     const KVO_List_OthelloParam indifferent{};
     Moves moves = MovesOf(Rules::StartBoard(), Black);
     std::set<int> chosen;
-    for (int draw = 0; draw < 100; ++draw) chosen.insert(OthelloOpponent(indifferent, Rules::StartBoard(), Black).Choose(moves));
+    for (int draw = 0; draw < 100; ++draw)
+        chosen.insert(OthelloOpponent(indifferent, Rules::StartBoard(), Black).Choose(moves));
     EXPECT_THAT(chosen, ElementsAre(19, 26, 37));
 }
 

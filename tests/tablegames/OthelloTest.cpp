@@ -74,7 +74,8 @@ TEST_F(OthelloTest, SeededGamesAreLegalAndEachDifficultyBeatsTheOneBefore) {
         int wins = 0;
         for (int seed = 0; seed < kGames; ++seed) {
             Random::Seed(seed);
-            wins += seed % 2 == 0 ? PlayAgainst(rows[stronger], rows[weaker]) > 0 : PlayAgainst(rows[weaker], rows[stronger]) < 0;
+            wins += seed % 2 == 0 ? PlayAgainst(rows[stronger], rows[weaker]) > 0
+                                  : PlayAgainst(rows[weaker], rows[stronger]) < 0;
         }
         EXPECT_GT(wins, kGames * 2 / 3) << stronger;
     }
@@ -115,7 +116,8 @@ TEST_F(OthelloTest, BothSidesPassAndTheGameEndsOnAHalfEmptyBoard) {
     game.SetStone(7, 7, White, false, 0);
     WaitForPlayersGo(game);
     m_game.Tap("Cell2");
-    for (const char* text : {"Soruna passes", "you pass", "Finished!"}) m_game.WaitUntil([&] { return m_game.Shows(text); }, text);
+    for (const char* text : {"Soruna passes", "you pass", "Finished!"})
+        m_game.WaitUntil([&] { return m_game.Shows(text); }, text);
     m_game.WaitUntil([] { return Value("PRM_FLAG_OTHELLO_CLEAR_0") != 0; }, "the clear");
 }
 

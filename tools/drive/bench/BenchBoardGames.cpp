@@ -17,7 +17,8 @@ void MeasureOthelloThink(Bench& a_bench, const KVO_List_OthelloParam& a_skill) {
     std::vector<Rules::PutableStoneScore> moves;
     for (int game = 0; game < kGames; ++game) {
         Rules::Board board = Rules::StartBoard();
-        for (auto side = Rules::BoardType::Black; Rules::CheckPutableBoard(board, side, moves); side = Rules::Other(side)) {
+        for (auto side = Rules::BoardType::Black; Rules::CheckPutableBoard(board, side, moves);
+             side = Rules::Other(side)) {
             int cell = 0;
             turns.push_back(Bench::Time([&] { cell = OthelloOpponent(a_skill, board, side).Choose(moves); }));
             board = Rules::AfterMove(board, cell, side);

@@ -52,7 +52,8 @@ void MazeBot::StepTowardsNearestWanted() {
         const auto [cell, firstKey] = frontier.front();
         if (firstKey && IsWanted(*cell)) return m_hand.Tap(*m_game.GetNode()->FindNearest(firstKey));
         for (const auto& [direct, key] : kKeys) {
-            const KVO_Maze_Trout* next = hero.IsEnableMove(cell, direct) ? hero.GetDirectMoveTrout(cell, direct) : nullptr;
+            const KVO_Maze_Trout* next =
+                hero.IsEnableMove(cell, direct) ? hero.GetDirectMoveTrout(cell, direct) : nullptr;
             if (next && seen.insert(next).second) frontier.emplace_back(next, firstKey ? firstKey : key);
         }
     }

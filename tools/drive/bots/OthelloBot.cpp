@@ -25,7 +25,8 @@ std::vector<Rules::PutableStoneScore> MovesOf(const Rules::Board& a_board, Side 
 }
 
 int Strength(const Rules::Board& a_board, Side a_side) {
-    const std::array corners{a_board.front().front(), a_board.front().back(), a_board.back().front(), a_board.back().back()};
+    const std::array corners{a_board.front().front(), a_board.front().back(), a_board.back().front(),
+                             a_board.back().back()};
     return static_cast<int>(kCornerWorth * std::ranges::count(corners, a_side) + std::ssize(MovesOf(a_board, a_side)));
 }
 
