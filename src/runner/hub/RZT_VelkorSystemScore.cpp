@@ -12,8 +12,11 @@ const KVO_List_SystemParam& Constants() {
     return KVO_System::Parameter()->SystemParam();
 }
 
+// Before the runner is set up (or once it is gone) there is no run to score.
 int AtRunnersRate(int a_unitScore) {
-    return static_cast<int>(RZT_VelkorSystem::PlayerChara()->CharaParam()->scoreRate * static_cast<float>(a_unitScore));
+    const RZT_PlayerChara* chara = RZT_VelkorSystem::PlayerChara();
+    if (!chara || !chara->CharaParam()) return 0;
+    return static_cast<int>(chara->CharaParam()->scoreRate * static_cast<float>(a_unitScore));
 }
 
 }  // namespace
@@ -43,5 +46,5 @@ float RZT_VelkorSystem::RestTimeScore() {
 int RZT_VelkorSystem::GetScore() {
     const int timeScore = static_cast<int>(RestTimeScore() * static_cast<float>(GetScoreTime()));
     return StarCount() * GetScoreStar() + GetRainbowStarCount() * GetScoreRainbowStar() + timeScore +
-           PlayerChara()->LifeScore() * GetScoreLife();
+           (PlayerChara() ? PlayerChara()->LifeScore() : 0) * GetScoreLife();
 }
