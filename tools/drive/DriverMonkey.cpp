@@ -12,6 +12,8 @@ constexpr float kShareOnTappables = 0.75f;
 constexpr float kShareOfDrags = 0.2f;
 constexpr float kLongestPauseSeconds = 0.6f;
 constexpr float kLongestDragFrames = 40;
+// Games lay their piles and boards in the middle of the screen, so half the drags end in its middle half.
+constexpr float kShareOfDragsToTheMiddle = 0.5f;
 
 }  // namespace
 
@@ -23,6 +25,10 @@ void Driver::Monkey(double a_seconds) {
         const float x = unit();
         return Screen::ToWindow(Vec2(x, unit()) * Screen::Size());
     };
+    const auto middle = [&] {
+        const float x = 0.25f + 0.5f * unit();
+        return Screen::ToWindow(Vec2(x, 0.25f + 0.5f * unit()) * Screen::Size());
+    };
     const auto target = [&] {
         const auto tappables = ScreenSurvey::Tappables();
         if (tappables.empty() || unit() >= kShareOnTappables) return anywhere();
@@ -33,7 +39,7 @@ void Driver::Monkey(double a_seconds) {
     while (Clock::UnscaledTime() < end && !m_log.HasErrors()) {
         const Vec2 from = target();
         if (unit() < kShareOfDrags) {
-            const Vec2 to = anywhere();
+            const Vec2 to = unit() < kShareOfDragsToTheMiddle ? middle() : anywhere();
             Drag(from, to, 1 + static_cast<int>(unit() * kLongestDragFrames));
         } else {
             Tap(from);
