@@ -6,9 +6,11 @@
 
 #include "drive/Driver.h"
 #include "drive/Json.h"
+#include "drive/ShippedScenes.h"
 #include "engine/core/Core.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/host/Window.h"
+#include "framework/scene/KVO_GameScene.h"
 
 using namespace engine;
 
@@ -19,6 +21,7 @@ constexpr double kLeastSpeed = 60;
 constexpr int kSteppedFrames = 600;
 constexpr int kWarmUpFrames = 10;
 constexpr int kDrawnFrames = 110;
+constexpr double kSettlingSeconds = 3;
 
 }  // namespace
 
@@ -34,6 +37,7 @@ void Bench::RunAll() {
     for (const auto& [name, run] : groups) {
         if (!only || name == only) run(*this);
     }
+    if (!only || only == std::string_view("scenes")) MeasureOtherScenes();
 }
 
 void Bench::Report(std::string a_subject, std::string a_figure, double a_value, std::string a_unit,
@@ -41,7 +45,8 @@ void Bench::Report(std::string a_subject, std::string a_figure, double a_value, 
     m_figures.push_back({std::move(a_subject), std::move(a_figure), a_value, std::move(a_unit), a_target});
 }
 
-void Bench::Enter(Driver& a_driver, const std::string& a_scene) {
+void Bench::Enter(Driver& a_driver, const std::string& a_scene, bool a_waitsForSetup) {
+    m_enteredScenes.insert(a_scene);
     a_driver.WaitScene("Logo");
     Draw();  // As in play, the logo has paid for starting the renderer.
     a_driver.Command("GotoScene " + a_scene);
@@ -51,7 +56,11 @@ void Bench::Enter(Driver& a_driver, const std::string& a_scene) {
     const double firstDraw = Time(Draw);
     Report(a_scene, "scene load", milliseconds + std::max(0.0, firstDraw - Time(Draw)), "ms",
            Target::AtMost(kFadeMilliseconds));
-    a_driver.WaitScene(a_scene);
+    if (a_waitsForSetup) {
+        a_driver.WaitScene(a_scene);
+    } else {
+        a_driver.Wait(kSettlingSeconds);
+    }
 }
 
 void Bench::MeasurePlay(Driver& a_driver, const std::string& a_subject, double a_mostLayers,
@@ -81,6 +90,17 @@ void Bench::MeasureScene(const std::string& a_scene, double a_mostLayers) {
     Driver driver({});
     Enter(driver, a_scene);
     MeasurePlay(driver, a_scene, a_mostLayers);
+}
+
+void Bench::MeasureOtherScenes() {
+    for (const std::string& scene : ShippedScenes()) {
+        if (m_enteredScenes.contains(scene)) continue;
+        Driver driver({});
+        Enter(driver, scene, false);
+        // The ball court is no mini-game, but plays like the battle.
+        const bool isGame = !TheWorld().FindAll<KVO_GameScene>().empty() || scene == "Ombrist";
+        MeasurePlay(driver, scene, isGame ? kGameLayers : kMenuLayers);
+    }
 }
 
 double Bench::Time(const std::function<void()>& a_action) {

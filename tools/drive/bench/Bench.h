@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,18 @@ public:
 
     void Report(std::string a_subject, std::string a_figure, double a_value, std::string a_unit,
                 std::optional<Target> a_target = {});
-    /// Goes to a scene by command, reports how long its loading took, and waits until it is set up.
-    void Enter(Driver& a_driver, const std::string& a_scene);
+    /// Goes to a scene by command, reports how long its loading took, and waits until it is set up (or, where the
+    /// set-up may wait for the player, a few seconds).
+    void Enter(Driver& a_driver, const std::string& a_scene, bool a_waitsForSetup = true);
     /// Reports the speed of stepping and the cost of drawing what the driver now plays, for about 12 s of game time.
     /// `a_beforeFrame` may queue input to keep it busy.
     void MeasurePlay(Driver& a_driver, const std::string& a_subject, double a_mostLayers,
                      const std::function<void()>& a_beforeFrame = {});
     /// Enters a scene in a fresh game and measures it as it stands.
     void MeasureScene(const std::string& a_scene, double a_mostLayers);
+    /// Measures, as they stand, the shipped scenes that no group has entered yet: games against the games' ceiling,
+    /// the rest against the menus'.
+    void MeasureOtherScenes();
 
     /// How long the action takes, in milliseconds.
     static double Time(const std::function<void()>& a_action);
@@ -58,6 +63,7 @@ private:
     void MeasureLayer();
 
     std::vector<Figure> m_figures;
+    std::set<std::string> m_enteredScenes;
     double m_layerMilliseconds = 0;
 };
 

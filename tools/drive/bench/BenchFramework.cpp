@@ -2,5 +2,4 @@
 
 void BenchFramework(Bench& a_bench) {
     a_bench.MeasureScene("Title", Bench::kMenuLayers);
-    a_bench.MeasureScene("Home", Bench::kMenuLayers);
 }
