@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/tables/BoardGameRows.h"
+#include "framework/userdata/KVO_Define_MissionType.h"
 #include "tablegames/common/TableGame.h"
 #include "tablegames/tictactoe/TicTacToeRules.h"
 
@@ -35,6 +36,8 @@ public:
     bool IsPlayerFirst() const;
     int GetTurnCount() const { return CountFilled(m_signTypeList); }
     bool CheckWinner(Winner& a_winner, int& a_lineIndex) const;
+    /// The daily missions that the player's win on that line counts, beside the win itself.
+    static std::vector<KVO_Define_MissionType> MissionsOfWin(const Board& a_board, int a_lineIndex, int a_playerFirst);
     /// The text of the goal, with its counts written out.
     std::string SuccessConditionText() const;
 
@@ -59,7 +62,6 @@ private:
     Task OnSignButton(int a_index);
     Task CoNextTurn();
     Task CoShowWinLine(int a_lineIndex, bool a_isPlayer);
-    void CountWin(int a_lineIndex) const;
     Task CoAIThink();
     Task CoStartScenarioPlayerWait();
     Task CoCheckSuccessCondition(Label* a_label, std::string_view a_gameOverTextKey, float a_displayTime);

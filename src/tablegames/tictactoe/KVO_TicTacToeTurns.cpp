@@ -160,7 +160,8 @@ Task KVO_TicTacToe::CoNextTurn() {
         m_scenarioNextGame = m_scenario_PlayerWinNext;
         textKey = m_textKey_YouWin;
         effect = "FX_swipeA";
-        CountWin(line);
+        for (const auto mission : MissionsOfWin(m_signTypeList, line, m_currentParam.m_playerFirst))
+            CountMission(mission);
     }
     ShortInfo()->Open(ui::TextOf(textKey), m_time_WinLoseDraw, effect);
     co_await Seconds(m_time_StarWait);
@@ -186,17 +187,19 @@ Task KVO_TicTacToe::CoShowWinLine(int a_lineIndex, bool a_isPlayer) {
     co_await NextFrame();
 }
 
-void KVO_TicTacToe::CountWin(int a_lineIndex) const {
-    CountMission(TicTacToe_WinCount);
-    if (m_currentParam.m_playerFirst == 0) CountMission(TicTacToe_WinCount_Second);
+std::vector<KVO_Define_MissionType> KVO_TicTacToe::MissionsOfWin(const Board& a_board, int a_lineIndex,
+                                                                 int a_playerFirst) {
+    std::vector<KVO_Define_MissionType> missions{TicTacToe_WinCount};
+    if (a_playerFirst == 0) missions.push_back(TicTacToe_WinCount_Second);
     if (a_lineIndex <= kLastRow) {
-        CountMission(TicTacToe_WinCount_Yoko);
+        missions.push_back(TicTacToe_WinCount_Yoko);
     } else if (a_lineIndex <= kLastColumn) {
-        CountMission(TicTacToe_WinCount_Tate);
+        missions.push_back(TicTacToe_WinCount_Tate);
     } else {
-        CountMission(TicTacToe_WinCount_Naname);
+        missions.push_back(TicTacToe_WinCount_Naname);
     }
-    if (m_signTypeList[kCentre] != SignType::MARU) CountMission(TicTacToe_WinCount_NotCenter);
+    if (a_board[kCentre] != SignType::MARU) missions.push_back(TicTacToe_WinCount_NotCenter);
+    return missions;
 }
 
 Task KVO_TicTacToe::CoAIThink() {
