@@ -76,4 +76,5 @@ void BenchMeta(Bench& a_bench);
 void BenchRunner(Bench& a_bench);
 void BenchTableGames(Bench& a_bench);
 void BenchBoardGames(Bench& a_bench);
+void BenchTicTacToe(Bench& a_bench);
 void BenchCardGames(Bench& a_bench);
