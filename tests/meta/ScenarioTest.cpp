@@ -3,10 +3,13 @@
 #include "meta/HeroineTest.h"
 #include "meta/heroine/KVO_Emotion.h"
 #include "meta/scenario/KVO_ScenarioManager.h"
+#include "ui/shared/KVO_UICommon.h"
+#include "ui/talk/KVO_UIBalloon.h"
 
 namespace {
 
 constexpr int kGroup = -5;
+constexpr int kLongLines = -7;
 
 class ScenarioTest : public HeroineTest {
 protected:
@@ -77,16 +80,26 @@ TEST_F(ScenarioTest, NoLanguageLeavesHerSpeechless) {
 
 TEST_F(ScenarioTest, SheSpeaksWhileHerLineTypesInTheVoiceOfItsLanguage) {
     using enum KVO_Localize::Language;
+    const KVO_UIBalloon* balloon = KVO_System::UICommon()->Balloon();
+    const auto typing = [balloon] { return balloon->IsPlayingTypeWriter(); };
     for (const auto& [language, voice] :
          {std::pair{JPN, "VO_HEROINE_JPN_"}, {ZHC, "VO_HEROINE_ZHC_"}, {FR, "VO_HEROINE_INT_"}}) {
         KVO_System::Localize()->SetLanguage(language);
-        Player().Play(1, kGroup);
+        Player().Play(1, kLongLines);
         m_game.RunFrames(2);
         EXPECT_TRUE(Speaks(voice)) << voice;
         EXPECT_EQ(Speaks(), Speaks(voice)) << "one voice at a time";
-        m_game.Wait(1.5);
+        m_game.WaitUntil([&] { return !typing(); }, "the first line", 3);
+        m_game.Wait(0.3);
         EXPECT_FALSE(Speaks()) << "the line has been typed";
-        TurnPage();
+
+        m_game.Tap(Vec2(375, 600));
+        m_game.WaitUntil(typing, "the second line, after the swap", 2);
+        m_game.Wait(0.3);
+        EXPECT_TRUE(Speaks(voice)) << "the second line";
+        m_game.WaitUntil([&] { return !typing(); }, "the second line", 3);
+
+        m_game.Wait(0.3);
         m_game.Tap(Vec2(375, 600));
         m_game.RunFrames(3);
         EXPECT_TRUE(Speaks(voice)) << "the pop-up's line";

@@ -16,10 +16,11 @@ namespace {
 
 constexpr float kSecondsAfterPopup = 0.33f;
 constexpr std::string_view kHeroineName = "TXT_NAME_HEROINE";
-/// A pop-up shows its line at once: she says a few syllables of it.
+/// A line shown whole at once, as in a pop-up, gets a few syllables.
 constexpr int kPopupSyllables = 3;
 /// However long the typing of a line takes.
 constexpr int kMostSyllables = 80;
+constexpr float kLongestSwap = 1;
 
 /// She speaks three languages; players of the others read her in English.
 const std::string& TextOf(const KVO_List_Scenario& a_line) {
@@ -94,8 +95,15 @@ void KVO_ScenarioManager::Speak(const KVO_List_Scenario& a_line, const std::stri
 Task KVO_ScenarioManager::CoSpeak(std::string a_text, float a_pitch, bool a_isTyped) {
     const HeroineVoice& voice = HeroineVoice::Of(KVO_System::Localize()->CurrentLanguage());
     const KVO_UIBalloon* balloon = KVO_System::UICommon()->Balloon();
+    // A page that follows another one swaps in first, and only then begins to type.
+    for (float waited = 0; a_isTyped && !balloon->IsPlayingTypeWriter() && waited < kLongestSwap;) {
+        co_await NextFrame();
+        waited += Clock::Delta();
+    }
+    // Shown whole at once: a few syllables, as for a pop-up.
+    const bool isTyping = a_isTyped && balloon->IsPlayingTypeWriter();
     for (int index = 0; index < kMostSyllables && !m_isSkip; ++index) {
-        if (a_isTyped ? !balloon->IsPlayingTypeWriter() && index > 0 : index >= kPopupSyllables) break;
+        if (isTyping ? index > 0 && !balloon->IsPlayingTypeWriter() : index >= kPopupSyllables) break;
         const HeroineVoice::Syllable syllable = voice.SyllableOf(a_text, index);
         KVO_System::Sound()->PlaySE(syllable.m_cue, a_pitch * syllable.m_lilt);
         co_await Seconds(voice.m_seconds);
