@@ -36,6 +36,7 @@ steps: {wave: sine, pitch: [A4, F#5, Bb3], length: 0.2, hold: 0.2}
 layers:
   - {wave: sine, pitch: 200>3200, length: 1, hold: 1}
   - {wave: triangle, pitch: 1000, at: 1.5, length: 0.2, hold: 0.2}
+falling: {wave: sawtooth, pitch: 1600>400, length: 1, hold: 1}
 )");
     ASSERT_THAT(Bake().m_errors, IsEmpty());
     EXPECT_NEAR(HertzAt(Clip("steps.wav"), 0.05), 440, 10);
@@ -43,6 +44,8 @@ layers:
     EXPECT_NEAR(HertzAt(Clip("steps.wav"), 0.45), 233, 10);
     EXPECT_NEAR(HertzAt(Clip("layers.wav"), 0.45), 800, 20);
     EXPECT_NEAR(HertzAt(Clip("layers.wav"), 1.55), 1000, 10);
+    EXPECT_NEAR(HertzAt(Clip("falling.wav"), 0.05), 1450, 150);
+    EXPECT_NEAR(HertzAt(Clip("falling.wav"), 0.85), 400, 60);
 }
 
 TEST_F(SoundTest, EffectsAreAudibleUnclippedAndFreeOfClicks) {

@@ -1,11 +1,15 @@
 #include "framework/localization/KVO_Localize.h"
+#include "framework/sound/KVO_SoundManager.h"
 #include "meta/HeroineTest.h"
 #include "meta/heroine/KVO_Emotion.h"
 #include "meta/scenario/KVO_ScenarioManager.h"
+#include "ui/shared/KVO_UICommon.h"
+#include "ui/talk/KVO_UIBalloon.h"
 
 namespace {
 
 constexpr int kGroup = -5;
+constexpr int kLongLines = -7;
 
 class ScenarioTest : public HeroineTest {
 protected:
@@ -22,6 +26,16 @@ protected:
     void Start() {
         Player().Play(1, kGroup);
         m_game.Wait(1.5);
+    }
+    /// Whether one of her syllables of that voice is heard; any voice for an empty prefix.
+    static bool Speaks(std::string_view a_prefix = "") {
+        for (const char* voice : {"JPN", "INT", "ZHC"}) {
+            for (int syllable = 0; syllable < 6; ++syllable) {
+                const std::string cue = fmt::format("VO_HEROINE_{}_{}", voice, syllable);
+                if (cue.starts_with(a_prefix) && KVO_System::Sound()->IsPlayingSE(cue)) return true;
+            }
+        }
+        return false;
     }
     void StopAndWait() {
         Player().Stop();
@@ -61,6 +75,37 @@ TEST_F(ScenarioTest, NoLanguageLeavesHerSpeechless) {
         EXPECT_TRUE(m_game.Shows(text)) << text;
         StopAndWait();
         EXPECT_FALSE(m_game.Shows(text));
+    }
+}
+
+TEST_F(ScenarioTest, SheSpeaksWhileHerLineTypesInTheVoiceOfItsLanguage) {
+    using enum KVO_Localize::Language;
+    const KVO_UIBalloon* balloon = KVO_System::UICommon()->Balloon();
+    const auto typing = [balloon] { return balloon->IsPlayingTypeWriter(); };
+    for (const auto& [language, voice] :
+         {std::pair{JPN, "VO_HEROINE_JPN_"}, {ZHC, "VO_HEROINE_ZHC_"}, {FR, "VO_HEROINE_INT_"}}) {
+        KVO_System::Localize()->SetLanguage(language);
+        Player().Play(1, kLongLines);
+        m_game.RunFrames(2);
+        EXPECT_TRUE(Speaks(voice)) << voice;
+        EXPECT_EQ(Speaks(), Speaks(voice)) << "one voice at a time";
+        m_game.WaitUntil([&] { return !typing(); }, "the first line", 3);
+        m_game.Wait(0.3);
+        EXPECT_FALSE(Speaks()) << "the line has been typed";
+
+        m_game.Tap(Vec2(375, 600));
+        m_game.WaitUntil(typing, "the second line, after the swap", 2);
+        m_game.Wait(0.3);
+        EXPECT_TRUE(Speaks(voice)) << "the second line";
+        m_game.WaitUntil([&] { return !typing(); }, "the second line", 3);
+
+        m_game.Wait(0.3);
+        m_game.Tap(Vec2(375, 600));
+        m_game.RunFrames(3);
+        EXPECT_TRUE(Speaks(voice)) << "the pop-up's line";
+        m_game.WaitUntil([] { return !Speaks(); }, "a few syllables", 2);
+        m_game.TapWhenReady("Yes");
+        m_game.WaitUntil([] { return !Player().IsPlaying(); }, "the scenario's end", 3);
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "framework/localization/KVO_Localize.h"
 #include "framework/root/KVO_System.h"
+#include "framework/sound/KVO_SoundManager.h"
 #include "framework/tables/KVO_Parameter.h"
 #include "meta/heroine/KVO_Chara.h"
 #include "meta/heroine/KVO_CharaManager.h"
 #include "meta/heroine/KVO_Emotion.h"
+#include "meta/scenario/HeroineVoice.h"
 #include "ui/shared/KVO_UICommon.h"
 #include "ui/talk/KVO_UIBalloon.h"
 #include "ui/windows/KVO_UICommonPopupWindow.h"
@@ -13,6 +15,12 @@
 namespace {
 
 constexpr float kSecondsAfterPopup = 0.33f;
+constexpr std::string_view kHeroineName = "TXT_NAME_HEROINE";
+/// A line shown whole at once, as in a pop-up, gets a few syllables.
+constexpr int kPopupSyllables = 3;
+/// However long the typing of a line takes.
+constexpr int kMostSyllables = 80;
+constexpr float kLongestSwap = 1;
 
 /// She speaks three languages; players of the others read her in English.
 const std::string& TextOf(const KVO_List_Scenario& a_line) {
@@ -39,6 +47,7 @@ void KVO_ScenarioManager::PlayGroup(int a_groupType) {
 
 void KVO_ScenarioManager::Stop() {
     if (!m_isPlaying || m_isSkip) return;
+    m_speech.Stop();
     KVO_UIBalloon* balloon = KVO_System::UICommon()->Balloon();
     if (balloon->IsPlaying()) balloon->Close();
     m_isSkip = true;
@@ -68,9 +77,37 @@ Task KVO_ScenarioManager::CoPlay(int a_scenarioId, int a_groupId) {
 Task KVO_ScenarioManager::CoSay(const KVO_List_Scenario* a_line) {
     Act(*a_line);
     std::string speaker = KVO_System::Localize()->GetTextOrLiteral(a_line->name_key);
-    if (a_line->balloon_type < 0) return CoShowInPopup(std::move(speaker), TextOf(*a_line));
-    const auto style = static_cast<KVO_UIBalloon::WindowStyle>(a_line->balloon_type);
-    return KVO_System::UICommon()->Balloon()->CoOpen(std::move(speaker), TextOf(*a_line), style);
+    Task page = a_line->balloon_type < 0 ? CoShowInPopup(std::move(speaker), TextOf(*a_line))
+                                         : KVO_System::UICommon()->Balloon()->CoOpen(
+                                               std::move(speaker), TextOf(*a_line),
+                                               static_cast<KVO_UIBalloon::WindowStyle>(a_line->balloon_type));
+    // After the page has begun, so that the balloon is already typing.
+    Speak(*a_line, TextOf(*a_line));
+    return page;
+}
+
+void KVO_ScenarioManager::Speak(const KVO_List_Scenario& a_line, const std::string& a_text) {
+    m_speech.Stop();
+    if (a_line.name_key != kHeroineName || a_text.empty()) return;
+    m_speech = StartTask(CoSpeak(a_text, HeroineVoice::PitchOf(a_line.emotion), a_line.balloon_type >= 0));
+}
+
+Task KVO_ScenarioManager::CoSpeak(std::string a_text, float a_pitch, bool a_isTyped) {
+    const HeroineVoice& voice = HeroineVoice::Of(KVO_System::Localize()->CurrentLanguage());
+    const KVO_UIBalloon* balloon = KVO_System::UICommon()->Balloon();
+    // A page that follows another one swaps in first, and only then begins to type.
+    for (float waited = 0; a_isTyped && !balloon->IsPlayingTypeWriter() && waited < kLongestSwap;) {
+        co_await NextFrame();
+        waited += Clock::Delta();
+    }
+    // Shown whole at once: a few syllables, as for a pop-up.
+    const bool isTyping = a_isTyped && balloon->IsPlayingTypeWriter();
+    for (int index = 0; index < kMostSyllables && !m_isSkip; ++index) {
+        if (isTyping ? index > 0 && !balloon->IsPlayingTypeWriter() : index >= kPopupSyllables) break;
+        const HeroineVoice::Syllable syllable = voice.SyllableOf(a_text, index);
+        KVO_System::Sound()->PlaySE(syllable.m_cue, a_pitch * syllable.m_lilt);
+        co_await Seconds(voice.m_seconds);
+    }
 }
 
 Task KVO_ScenarioManager::CoShowInPopup(std::string a_speaker, std::string a_text) {

@@ -29,9 +29,13 @@ private:
     Task CoSay(const KVO_List_Scenario* a_line);
     static Task CoShowInPopup(std::string a_speaker, std::string a_text);
     void Act(const KVO_List_Scenario& a_line);
+    /// Her voice, for a line of hers: while the balloon types it, or a few syllables for a pop-up.
+    void Speak(const KVO_List_Scenario& a_line, const std::string& a_text);
+    Task CoSpeak(std::string a_text, float a_pitch, bool a_isTyped);
 
     bool m_isPlaying = false;
     bool m_isNotClose = false;
     Ref<KVO_Chara> m_chara;
     bool m_isSkip = false;
+    TaskHandle m_speech;
 };

@@ -50,9 +50,12 @@ Wave ApplyEffects(Wave a_wave, const std::string& a_effects, const fs::path& a_s
 Wave MakeTone(const Recipe::Layer& a_layer, Recipe::Tone a_tone, const fs::path& a_scratch) {
     const bool isEdged = a_layer.m_wave == "square" || a_layer.m_wave == "sawtooth";
     const std::string rate = std::to_string(Wave::kSampleRate * (isEdged ? kOversampling : 1));
-    const std::string pitch = a_tone.m_fromHertz == a_tone.m_toHertz
-                                  ? fmt::to_string(a_tone.m_fromHertz)
-                                  : fmt::format("{}/{}", a_tone.m_fromHertz, a_tone.m_toHertz);
+    // sox's other sweep mark gives a flat line instead of a falling edged or triangle wave.
+    const bool isFallingShape = a_layer.m_wave != "sine" && a_tone.m_toHertz < a_tone.m_fromHertz;
+    const std::string pitch =
+        a_tone.m_fromHertz == a_tone.m_toHertz
+            ? fmt::to_string(a_tone.m_fromHertz)
+            : fmt::format("{}{}{}", a_tone.m_fromHertz, isFallingShape ? '-' : '/', a_tone.m_toHertz);
     const std::string effects = fmt::format("synth {:.4f} {} {} vol {} {}", a_layer.m_length, a_layer.m_wave, pitch,
                                             kHeadroomPeak, a_layer.m_effects);
     return RunSox({"-r", rate, "-n"}, effects, a_scratch);
