@@ -139,8 +139,13 @@ class PokerNeoRulesTest : public EngineTest {
 protected:
     /// Her row with every chance switched off, and a full reading unless said.
     static KVO_List_IndianPokerNeoParam Plain(float a_reading = 100) {
-        return {.m_winningCount = 3, .m_losingCount = 3, .m_yourChangeCount = 2, .m_enmeyChangeCount = 2,
-                .m_AIReadingBase = a_reading, .m_AIReadingChangeAdd = {0, 0, 0}, .m_AIPokerFaceTrash = 0};
+        return {.m_winningCount = 3,
+                .m_losingCount = 3,
+                .m_yourChangeCount = 2,
+                .m_enmeyChangeCount = 2,
+                .m_AIReadingBase = a_reading,
+                .m_AIReadingChangeAdd = {0, 0, 0},
+                .m_AIPokerFaceTrash = 0};
     }
 
     static Hand WithPower(int a_power, int a_changeCountMax = 2) {
@@ -204,7 +209,7 @@ TEST_F(PokerNeoRulesTest, ThePowersRankTheTwoLowestAndTheAceHighest) {
     EXPECT_EQ(GetCardPower(1), 6);
     EXPECT_EQ(GetCardPower(0), 7) << "the card of an empty deck";
     for (int number = 3; number <= 13; ++number) EXPECT_EQ(GetCardPower(number), GetCardPower(number - 1) + 1);
-    const std::vector<int> types = {GetCardPowerType(2), GetCardPowerType(6), GetCardPowerType(7),
+    const std::vector<int> types = {GetCardPowerType(2), GetCardPowerType(6),  GetCardPowerType(7),
                                     GetCardPowerType(9), GetCardPowerType(10), GetCardPowerType(1)};
     EXPECT_THAT(types, ElementsAre(-1, -1, 0, 0, 1, 1));
 }
@@ -345,9 +350,9 @@ TEST_F(PokerNeoRulesTest, HerOwnChangeIsJudgedAgainstHerGuessAndHisCard) {
         int m_discarded, m_guess, m_player;
         std::vector<int> m_groups;
     };
-    for (const Case& c : {Case{6, -3, 2, {74001, 74009, 74013}}, Case{-6, 3, 2, {74005, 74012, 74015}},
-                          Case{0, 3, 0, {74010, 74014}}, Case{0, 5, 0, {74011, 74014}}, Case{2, 1, 0, {74013}},
-                          Case{3, 3, 0, {74006, 74013}}}) {
+    for (const Case& c :
+         {Case{6, -3, 2, {74001, 74009, 74013}}, Case{-6, 3, 2, {74005, 74012, 74015}}, Case{0, 3, 0, {74010, 74014}},
+          Case{0, 5, 0, {74011, 74014}}, Case{2, 1, 0, {74013}}, Case{3, 3, 0, {74006, 74013}}}) {
         const KVO_List_IndianPokerNeoParam row = Plain();
         AIInfo ai;
         ai.m_forecastPower = c.m_guess;
@@ -365,9 +370,9 @@ TEST_F(PokerNeoRulesTest, AFakeReactionIsGivenAwayOnlyWhenItDiffersFromTheTrueOn
         std::vector<int> m_groups;
         int m_fakeCount;
     };
-    for (const Case& c : {Case{70017, 70017, {70017}, 0}, Case{70017, 70016, {70016, 75000}, 1},
-                          Case{-1, 70016, {70016, 75000}, 1}, Case{0, 70016, {70016}, 0}, Case{70017, 0, {70017}, 0},
-                          Case{0, 0, {}, 0}}) {
+    for (const Case& c :
+         {Case{70017, 70017, {70017}, 0}, Case{70017, 70016, {70016, 75000}, 1}, Case{-1, 70016, {70016, 75000}, 1},
+          Case{0, 70016, {70016}, 0}, Case{70017, 0, {70017}, 0}, Case{0, 0, {}, 0}}) {
         const Reaction reaction = PokerNeoHeroine::FakeReaction(c.m_true, c.m_fake);
         EXPECT_EQ(reaction.m_groups, c.m_groups) << c.m_true << " " << c.m_fake;
         EXPECT_EQ(reaction.m_fakeCount, c.m_fakeCount);
@@ -390,7 +395,7 @@ TEST_F(PokerNeoRulesTest, HerReactionToHisChangeFollowsItAndAFakeShowsTheOpposit
             you.m_cardPowerLast = c.m_before;
             Hand her = WithPower(0);
             const Reaction reaction = PokerNeoHeroine(KVO_Parameter::Shared(), row, ai, you, her).ChangeReaction();
-            const std::vector<int> expected = c.m_true == 0    ? std::vector<int>{}
+            const std::vector<int> expected = c.m_true == 0   ? std::vector<int>{}
                                               : fakeRate == 0 ? std::vector<int>{c.m_true}
                                                               : std::vector<int>{c.m_fake, 75000};
             EXPECT_EQ(reaction.m_groups, expected) << c.m_before << " to " << c.m_after << ", fake " << fakeRate;

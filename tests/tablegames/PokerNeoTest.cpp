@@ -134,8 +134,8 @@ TEST_F(PokerNeoTest, AFreeBattleTakesItsLengthAndHerFakesFromTheSettings) {
 
 TEST_F(PokerNeoTest, SheHasLinesThatWaitForATapForEveryMoment) {
     const KVO_Parameter& tables = KVO_Parameter::Shared();
-    std::set<int> groups = {70000, 70001, 70010, 70011, 70014, 70015, 70016, 70017, 70018, 70030, 70040,
-                            70041, 70042, 74001, 74005, 75000};
+    std::set<int> groups = {70000, 70001, 70010, 70011, 70014, 70015, 70016, 70017,
+                            70018, 70030, 70040, 70041, 70042, 74001, 74005, 75000};
     for (int group = 74006; group <= 74015; ++group) groups.insert(group);
     for (const auto& row : tables.IndianPokerNeoCardReaction()) groups.insert(row.m_scenarioGroup);
     for (const auto& row : tables.IndianPokerNeoForecast()) groups.insert(row.m_scenarioGroup);
