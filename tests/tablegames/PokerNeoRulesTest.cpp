@@ -108,8 +108,8 @@ private:
         const bool mayPass = m_you.m_chooser != CHOOSER::DUEL && !m_her.m_isLastPass;
         const TurnPlan plan = m_heroine.PlanTurn();
         EXPECT_NE(plan.m_choice, CHOOSER::NONE) << "her weights always leave her a choice";
-        if (!hadChanges) EXPECT_NE(plan.m_choice, CHOOSER::CHANGE);
-        if (!mayPass) EXPECT_NE(plan.m_choice, CHOOSER::LOOK);
+        EXPECT_TRUE(hadChanges || plan.m_choice != CHOOSER::CHANGE);
+        EXPECT_TRUE(mayPass || plan.m_choice != CHOOSER::LOOK);
         bool isCancelled = false;
         switch (ResolveHeroine(m_her, m_you, plan.m_choice, isCancelled)) {
             case TurnEffect::Change:
@@ -182,7 +182,9 @@ TEST_F(PokerNeoRulesTest, EverySeededMatchEndsWithNoCardLostOrDoubledAndOnlyLega
             if (player == Referee::Player::Peeking && HasWonMatch(match.You())) ++peekingWins;
         }
         winRates.push_back(peekingWins / (kMatches / 2.0));
-        if (index == 3) EXPECT_GT(refills, kMatches / 2) << "long matches use the deck up";
+        if (index == 3) {
+            EXPECT_GT(refills, kMatches / 2) << "long matches use the deck up";
+        }
     }
     // A player who knew his card would win at every difficulty, and less often at the harder ones.
     EXPECT_GT(winRates[2], 0.6);

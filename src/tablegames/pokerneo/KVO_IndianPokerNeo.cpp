@@ -174,8 +174,7 @@ float KVO_IndianPokerNeo::GetAIReadingTotal() const {
 bool KVO_IndianPokerNeo::TryGetAICardForecast(int& a_minPower, int& a_maxPower) const {
     a_minPower = a_maxPower = 0;
     if (m_playerInfo.size() < 2) return false;
-    auto* self = const_cast<KVO_IndianPokerNeo*>(this);
-    self->Heroine().GetAICardForecast(a_minPower, a_maxPower);
+    poker_neo::CardForecast(m_currentParam, GetAIReadingTotal(), Side(PLAYER::ENEMY), a_minPower, a_maxPower);
     return true;
 }
 

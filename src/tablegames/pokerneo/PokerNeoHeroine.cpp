@@ -60,29 +60,34 @@ float PokerNeoHeroine::GetAIReadingTotal() const {
     return std::clamp(m_row.m_AIReadingBase + m_ai.m_readingAdd, 0.0f, kFullReading);
 }
 
-void PokerNeoHeroine::GetAICardForecast(int& a_minPower, int& a_maxPower) const {
-    const int truth = m_her.m_cardPower;
+void CardForecast(const KVO_List_IndianPokerNeoParam& a_row, float a_readingTotal, const Hand& a_her, int& a_minPower,
+                  int& a_maxPower) {
+    const int truth = a_her.m_cardPower;
     a_minPower = a_maxPower = truth;
-    float unread = kFullReading - GetAIReadingTotal();
-    if (unread >= kReadingStep) {
+    float unread = kFullReading - a_readingTotal;
+    if (unread >= PokerNeoHeroine::kReadingStep) {
         for (int step = 1;; ++step) {
             if (truth + step <= kHighestPower) {
                 a_maxPower = truth + step;
-                unread -= kReadingStep;
+                unread -= PokerNeoHeroine::kReadingStep;
             }
-            if (unread < kReadingStep) break;
+            if (unread < PokerNeoHeroine::kReadingStep) break;
             if (truth - step >= kLowestPower) {
                 a_minPower = truth - step;
-                unread -= kReadingStep;
+                unread -= PokerNeoHeroine::kReadingStep;
             }
-            if (step >= kWidestWindow || unread < kReadingStep) break;
+            if (step >= kWidestWindow || unread < PokerNeoHeroine::kReadingStep) break;
         }
     }
-    const auto& shifts = m_row.m_AIReadingChangeAdd;
-    const auto changes = static_cast<std::size_t>(std::max(m_her.m_changeCount, 0));
+    const auto& shifts = a_row.m_AIReadingChangeAdd;
+    const auto changes = static_cast<std::size_t>(std::max(a_her.m_changeCount, 0));
     const int shift = changes < shifts.size() ? shifts[changes] : 0;
     a_minPower = std::min(a_minPower + shift, kHighestPower);
     a_maxPower = std::min(a_maxPower + shift, kHighestPower);
+}
+
+void PokerNeoHeroine::GetAICardForecast(int& a_minPower, int& a_maxPower) const {
+    CardForecast(m_row, GetAIReadingTotal(), m_her, a_minPower, a_maxPower);
 }
 
 float PokerNeoHeroine::GetAIPokerFaceDrawTotal() const {

@@ -37,6 +37,11 @@ struct TurnPlan {
     CHOOSER m_choice = CHOOSER::NONE;
 };
 
+/// Her forecast window of her own card's power: the truth, widened on both sides for each step of reading she lacks,
+/// then shifted by how often she has changed in the game. The top never passes the ace.
+void CardForecast(const KVO_List_IndianPokerNeoParam& a_row, float a_readingTotal, const Hand& a_her, int& a_minPower,
+                  int& a_maxPower);
+
 /// The heroine sees the player's card but not her own. She guesses hers from a reading that grows during a game,
 /// picks change, duel or pass by a weighted draw, and reacts in lines, sometimes faking a reaction first.
 class PokerNeoHeroine {
