@@ -44,19 +44,13 @@ public:
     Task OnPreSetup() override;
     Task OnPostSetup() override;
 
-    const std::vector<PlayerInfo>& Players() const { return m_playerInfo; }
     const PlayerInfo& Side(PLAYER a_player) const { return m_playerInfo.at(static_cast<int>(a_player)); }
     const KVO_List_IndianPokerNeoParam& CurrentParam() const { return m_currentParam; }
-    const AIInfo& AI() const { return m_AI; }
-    const KVO_TrumpDeck& Deck() const { return m_deck; }
-    const std::vector<Ref<KVO_IndianPokerNeo_Card>>& Cards() const { return m_cardList; }
-    const std::vector<Ref<KVO_IndianPokerNeo_Card>>& UsedCards() const { return m_useCardList; }
     KVO_UIButton* ChangeButton() const;
     KVO_UIButton* DuelButton() const;
     KVO_UIButton* LookButton() const;
     /// The command panel waits for the player's choice.
     bool IsSelecting() const { return m_isSelecting; }
-    int GameCount() const { return m_gameCount; }
 
     // The heroine's values, as the tuning panel shows them.
     float GetAIReadingTotal() const;
@@ -96,7 +90,6 @@ private:
     Task CoEndCard();
     bool IsDuelBoth() const { return poker_neo::IsDuelBoth(m_playerInfo[0], m_playerInfo[1]); }
     static Task CoPlayScenario(int a_group);
-    static Task CoInfo(std::string_view a_key, float a_seconds, std::string a_effect);
 
     // KVO_IndianPokerNeoHeroine.cpp: her turn and her reactions.
     Task CoEnemySelect();

@@ -46,10 +46,6 @@ Task KVO_IndianPokerNeo::CoPlayScenario(int a_group) {
     co_await scenario->CoWaitPlay();
 }
 
-Task KVO_IndianPokerNeo::CoInfo(std::string_view a_key, float a_seconds, std::string a_effect) {
-    return CoNotice(a_key, a_seconds, std::move(a_effect));
-}
-
 Task KVO_IndianPokerNeo::CoMain() {
     co_await CoShowGoal("TXT_UI_SUCCESS_CONDITION_TYPE_2");
     co_await CoPlayScenario(kScenarioMatchStart);
@@ -57,7 +53,7 @@ Task KVO_IndianPokerNeo::CoMain() {
     while (!IsGameOver()) {
         co_await CoPlayGame();
         ++m_gameCount;
-        co_await CoInfo("TXT_UI_START_NEXTGAME", kInfoSeconds, "FX_swipeN");
+        co_await CoNotice("TXT_UI_START_NEXTGAME", kInfoSeconds, "FX_swipeN");
     }
 }
 
@@ -116,15 +112,15 @@ Task KVO_IndianPokerNeo::CoPlayerSelect() {
     const CHOOSER choice = You().m_chooser;
     if (!isInterrupt) {
         if (choice == CHOOSER::LOOK) {
-            co_await CoInfo("TXT_UI_YOUPASS", kInfoSeconds, "FX_swipeA");
+            co_await CoNotice("TXT_UI_YOUPASS", kInfoSeconds, "FX_swipeA");
             ChangeCommandName(PLAYER::YOU, CHOOSER::LOOK);
             CountMission(IndianPoker_CommandPass);
         } else if (choice == CHOOSER::DUEL) {
-            co_await CoInfo("TXT_UI_YOU_DUEL_INFO", kInfoSeconds, "FX_swipeA");
+            co_await CoNotice("TXT_UI_YOU_DUEL_INFO", kInfoSeconds, "FX_swipeA");
             ChangeCommandName(PLAYER::YOU, CHOOSER::DUEL);
             CountMission(IndianPoker_CommandDuel);
         } else if (choice == CHOOSER::CHANGE) {
-            co_await CoInfo("TXT_UI_YOU_CARD_CHANGE_INFO", kInfoSeconds, "FX_swipeA");
+            co_await CoNotice("TXT_UI_YOU_CARD_CHANGE_INFO", kInfoSeconds, "FX_swipeA");
             ChangeCommandName(PLAYER::YOU, CHOOSER::CHANGE);
             CountMission(IndianPoker_CommandChange);
             co_await CoPlayScenario(kScenarioYouChange);
@@ -133,10 +129,10 @@ Task KVO_IndianPokerNeo::CoPlayerSelect() {
         co_return;
     }
     if (effect == poker_neo::TurnEffect::Duel) {
-        co_await CoInfo("TXT_UI_DUEL_INFO", kInfoSeconds, "FX_swipeA");
+        co_await CoNotice("TXT_UI_DUEL_INFO", kInfoSeconds, "FX_swipeA");
         co_await CoDuel();
     } else if (effect == poker_neo::TurnEffect::Change) {
-        co_await CoInfo("TXT_UI_YOU_CARD_CHANGE_INFO", kInfoSeconds, "FX_swipeA");
+        co_await CoNotice("TXT_UI_YOU_CARD_CHANGE_INFO", kInfoSeconds, "FX_swipeA");
         ChangeCommandName(PLAYER::YOU, CHOOSER::CHANGE);
         if (isCancelled) ui::PlayCue("SE_INFO_CLOSE");
         ChangeCommandName(PLAYER::ENEMY, CHOOSER::NONE);
@@ -243,7 +239,7 @@ Task KVO_IndianPokerNeo::CoDuel() {
                             : result == DuelResult::Lost ? kScenarioDuelLost
                                                          : kScenarioDuelDrawn);
     if (result == DuelResult::Draw) {
-        co_await CoInfo("TXT_UI_DRAW", kDrawInfoSeconds, "FX_swipeN");
+        co_await CoNotice("TXT_UI_DRAW", kDrawInfoSeconds, "FX_swipeN");
         co_await Seconds(kTurnPause);
     } else {
         co_await CoScoreDuel(result == DuelResult::Won ? PLAYER::YOU : PLAYER::ENEMY);

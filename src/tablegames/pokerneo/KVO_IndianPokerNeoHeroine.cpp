@@ -28,11 +28,11 @@ Task KVO_IndianPokerNeo::CoEnemySelect() {
     const TurnEffect effect = poker_neo::ResolveHeroine(Enemy(), You(), plan.m_choice, isCancelled);
     switch (plan.m_choice) {
         case CHOOSER::LOOK:
-            co_await CoInfo("TXT_UI_CHARAPASS", kInfoSeconds, "FX_swipeKelosa");
+            co_await CoNotice("TXT_UI_CHARAPASS", kInfoSeconds, "FX_swipeKelosa");
             ChangeCommandName(PLAYER::ENEMY, CHOOSER::LOOK);
             break;
         case CHOOSER::CHANGE:
-            co_await CoInfo("TXT_UI_CHARA_CARD_CHANGE_INFO", kInfoSeconds, "FX_swipeKelosa");
+            co_await CoNotice("TXT_UI_CHARA_CARD_CHANGE_INFO", kInfoSeconds, "FX_swipeKelosa");
             if (isCancelled) {
                 ui::PlayCue("SE_INFO_CLOSE");
                 ChangeCommandName(PLAYER::YOU, CHOOSER::NONE);
@@ -42,10 +42,10 @@ Task KVO_IndianPokerNeo::CoEnemySelect() {
             break;
         case CHOOSER::DUEL:
             if (isConfirmation && effect == TurnEffect::Duel) {
-                co_await CoInfo("TXT_UI_DUEL_INFO", kInfoSeconds, "FX_swipeKelosa");
+                co_await CoNotice("TXT_UI_DUEL_INFO", kInfoSeconds, "FX_swipeKelosa");
                 co_await CoDuel();
             } else {
-                co_await CoInfo("TXT_UI_CHARA_DUEL_INFO", kInfoSeconds, "FX_swipeKelosa");
+                co_await CoNotice("TXT_UI_CHARA_DUEL_INFO", kInfoSeconds, "FX_swipeKelosa");
                 ChangeCommandName(PLAYER::ENEMY, CHOOSER::DUEL);
             }
             break;
