@@ -1,9 +1,12 @@
 #include "drive/Driver.h"
 #include "drive/bench/Bench.h"
 #include "drive/bots/PelmanismBot.h"
+#include "drive/bots/PokerNeoBot.h"
 #include "drive/bots/SpeedBot.h"
+#include "framework/tables/KVO_Parameter.h"
 #include "tablegames/cards/PairDeal.h"
 #include "tablegames/pelmanism/KVO_Pelmanism.h"
+#include "tablegames/pokerneo/KVO_IndianPokerNeo.h"
 #include "tablegames/speed/KVO_Speed.h"
 
 namespace {
@@ -52,6 +55,35 @@ void MeasureSpeed(Bench& a_bench) {
     a_bench.Report("Speed", "her turn, whole frame, p99", Bench::Percentile(frames, 0.99), "ms", kTurnMilliseconds);
 }
 
+/// Her turns, for every card she and the player can hold, with her reading at its lowest, which widens her guess most.
+void MeasurePokerNeoThink(Bench& a_bench, const KVO_List_IndianPokerNeoParam& a_row) {
+    using namespace poker_neo;
+    KVO_List_IndianPokerNeoParam row = a_row;
+    row.m_AIReadingBase = 0;
+    std::vector<double> turns;
+    for (int own = kLowestPower; own <= kHighestPower; ++own) {
+        for (int his = kLowestPower; his <= kHighestPower; ++his) {
+            AIInfo ai;
+            poker_neo::Hand you{.m_cardPower = his};
+            poker_neo::Hand her{.m_cardPower = own, .m_changeCountMax = row.m_enmeyChangeCount};
+            PokerNeoHeroine heroine(KVO_Parameter::Shared(), row, ai, you, her);
+            turns.push_back(Bench::Time([&] {
+                heroine.PlanTurn();
+                heroine.MyChangeReaction();
+            }));
+        }
+    }
+    a_bench.Report("Indian poker", "her turn, p99", Bench::Percentile(turns, 0.99), "ms", kTurnMilliseconds);
+}
+
+void MeasurePokerNeo(Bench& a_bench) {
+    Driver driver({});
+    const KVO_IndianPokerNeo& game = Begin<KVO_IndianPokerNeo>(a_bench, driver, "IndianPokerHard");
+    PokerNeoBot bot(game, PokerNeoBot::Aim::Win);
+    a_bench.MeasurePlay(driver, "IndianPokerHard", Bench::kGameLayers, [&] { bot.Play(); });
+    MeasurePokerNeoThink(a_bench, game.CurrentParam());
+}
+
 void MeasureDivination(Bench& a_bench) {
     Driver driver({});
     a_bench.Enter(driver, "Divination");
@@ -67,5 +99,6 @@ void BenchCardGames(Bench& a_bench) {
     a_bench.MeasureScene("GameRoom", Bench::kMenuLayers);
     MeasurePelmanism(a_bench);
     MeasureSpeed(a_bench);
+    MeasurePokerNeo(a_bench);
     MeasureDivination(a_bench);
 }
