@@ -85,6 +85,11 @@ TEST_F(BattleDialogueTest, AScenarioIsWalkedByTimingAndItsEndSetsOffTheNextEvent
     EXPECT_EQ(events.TriggerEvent(Trigger::BallTop), 42);
     EXPECT_EQ(events.GetBallTimeRate(), 0.5f);
     EXPECT_EQ(events.GetGravityRate(), 1.5f);
+
+    EXPECT_EQ(events.TriggerEvent(Trigger::BallTop), 43) << "a row that cannot be read still takes its turn";
+    EXPECT_EQ(events.GetBallTimeRate(), 0.5f);
+    EXPECT_EQ(events.GetGravityRate(), 1.5f);
+    EXPECT_THAT(m_game.Logged().TakeErrors(), testing::Each(testing::HasSubstr("battle event 7")));
     EXPECT_EQ(events.TriggerEvent(Trigger::BallTop), -1);
 }
 

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "battle/effects/CameraPostEffect.h"
 #include "battle/effects/LQM_RainController.h"
 #include "battle/objects/HQV_Item.h"
+#include "drive/CheckAssets.h"
+#include "engine/core/TemporaryFolder.h"
 #include "support/ArenaTest.h"
 
 namespace {
@@ -63,6 +67,16 @@ TEST_F(EnemyWavesTest, AStateThatEnablesControlStartsTheLevelAgain) {
     System::State()->ChangeState("InGame");
     EXPECT_EQ(Waves().KillCount(), 0);
     EXPECT_EQ(Waves().CurrentPhase(), HQV_EnemyManager::Phase::BeginWait);
+}
+
+TEST(EnemyWavesCheck, ALevelMustWeighEachBurstAndDropOnlyWhatTheWavesHold) {
+    for (const auto& [row, fault] : {std::pair{"{level: 8, enemySpawnCount: [1, 2], enemySpawnWeight: [1]}",
+                                               "level 8 of the mode 0 needs a weight"},
+                                     {"{level: 9, dropItem: 4}", "level 9 of the mode 0 drops the item 4"}}) {
+        const engine::TemporaryFolder overlay;
+        overlay.Write("tables/battle/BattleLevels.broken.yaml", fmt::format("list: [{}]", row));
+        EXPECT_THAT(CheckAssets({overlay.Path()}), testing::ElementsAre(testing::HasSubstr(fault)));
+    }
 }
 
 }  // namespace

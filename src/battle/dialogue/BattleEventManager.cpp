@@ -6,6 +6,7 @@
 #include "battle/system/OmbristSystem.h"
 #include "battle/tables/LMQ_List_BattleEventParam.h"
 #include "battle/tables/LMQ_List_StageParam.h"
+#include "framework/util/ParseNumber.h"
 
 namespace LQM {
 namespace {
@@ -46,22 +47,42 @@ bool BattleEventManager::IsConditionMet(const Row& a_row) const {
 
 int BattleEventManager::ExecEvent(const Row& a_row) {
     using Event = LMQ_List_BattleEventEventTypeDefine;
-    const auto number = [&](std::size_t a_index) { return std::stoi(a_row.eventParam.at(a_index)); };
+    // A parameter that is missing or not a whole number leaves the event without its effect, rather than stopping
+    // the battle.
+    const auto number = [&](std::size_t a_index) -> std::optional<int> {
+        std::optional<int> value;
+        if (a_index < a_row.eventParam.size()) value = ParseNumber<int>(a_row.eventParam[a_index]);
+        if (!value) Log::Error("The battle event {} needs a whole number at place {} of eventParam", a_row.id, a_index);
+        return value;
+    };
     // Set first: a scenario that ends as it starts reports its end from within this call.
     m_currentBattleEvent = &a_row;
     switch (a_row.eventType) {
-        case Event::SpeedChange:
-            m_ballTimeRate = kPercent / static_cast<float>(number(0));
-            m_gravityRate = static_cast<float>(number(1)) / kPercent;
+        case Event::SpeedChange: {
+            const std::optional<int> ballTime = number(0);
+            const std::optional<int> gravity = number(1);
+            if (ballTime && *ballTime > 0) {
+                m_ballTimeRate = kPercent / static_cast<float>(*ballTime);
+            } else if (ballTime) {
+                Log::Error("The battle event {} gives the ball a time of {}", a_row.id, *ballTime);
+            }
+            if (gravity) m_gravityRate = static_cast<float>(*gravity) / kPercent;
             break;
+        }
         case Event::PitchingTypeChange:
-            if (m_enemyChara) m_enemyChara->SetPitchingIdOverride(number(0));
+            if (const std::optional<int> pitching = number(0); pitching && m_enemyChara) {
+                m_enemyChara->SetPitchingIdOverride(*pitching);
+            }
             break;
-        case Event::SetScenarioId: OmbristSystem::ScenarioManager()->Start(number(0)); break;
-        case Event::AttachEffectAll: OmbristSystem::CharaManager()->AttachEffectAll(a_row.eventParam.at(0)); break;
+        case Event::SetScenarioId:
+            if (const std::optional<int> scenario = number(0)) OmbristSystem::ScenarioManager()->Start(*scenario);
+            break;
+        case Event::AttachEffectAll:
+            if (!a_row.eventParam.empty()) OmbristSystem::CharaManager()->AttachEffectAll(a_row.eventParam.front());
+            break;
         case Event::DetachEffectAll: OmbristSystem::CharaManager()->DetachEffectAll(); break;
         case Event::Weapon:
-            if (m_enemyChara) m_enemyChara->SetWeapon(number(0) == 1);
+            if (const std::optional<int> armed = number(0); armed && m_enemyChara) m_enemyChara->SetWeapon(*armed == 1);
             break;
         default: break;
     }

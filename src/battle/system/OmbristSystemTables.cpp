@@ -11,6 +11,7 @@
 #include "battle/tables/LMQ_List_MainMenuParam.h"
 #include "battle/tables/LMQ_List_ScenarioParam.h"
 #include "battle/tables/LMQ_List_StageParam.h"
+#include "battle/waves/HQV_EnemyManager.h"
 #include "framework/root/KVO_System.h"
 #include "framework/userdata/KVO_UserDataManager.h"
 #include "framework/util/KVO_Interp.h"
@@ -80,6 +81,16 @@ void OmbristSystem::OnCheck() {
     for (const LMQ_List_MainMenuParam& menu : GetMainMenuParam()) {
         if (Every(m_levelData, &HQV_List_LevelParam::gameMode, menu.id).size() < 2) {
             throw DataError(Origin(), fmt::format("the mode {} needs a level and a closing row", menu.id));
+        }
+    }
+    for (const HQV_List_LevelParam& level : m_levelData->list) {
+        if (level.enemySpawnCount.size() != level.enemySpawnWeight.size()) {
+            throw DataError(Origin(), fmt::format("level {} of the mode {} needs a weight for each size of burst",
+                                                  level.level, level.gameMode));
+        }
+        if (m_enemyManager && level.dropItem >= m_enemyManager->DropItemCount()) {
+            throw DataError(Origin(), fmt::format("level {} of the mode {} drops the item {}, which the waves lack",
+                                                  level.level, level.gameMode, level.dropItem));
         }
     }
 }

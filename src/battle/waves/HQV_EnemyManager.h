@@ -31,6 +31,7 @@ public:
     /// Null past the mode's last row.
     const HQV_List_LevelParam* GetLevelParam(int a_levelIndex) const;
     int GetLevelCount() const { return static_cast<int>(m_levelParamList.size()); }
+    int DropItemCount() const { return static_cast<int>(m_dropItemList.size()); }
 
     /// Begins the current level afresh.
     void Play();

@@ -5,6 +5,8 @@
 #include "battle/waves/HQV_EnemyManager.h"
 #include "drive/Driver.h"
 #include "drive/bench/Bench.h"
+#include "engine/core/Core.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -35,4 +37,7 @@ void BenchBattle(Bench& a_bench) {
     driver.WaitUntil([waves] { return waves->ActiveList().size() == kCrowd; }, "ten enemies");
     driver.Press({375, 1074});
     a_bench.MeasurePlay(driver, "Soruna, ten enemies in rain", Bench::kGameLayers, KeepFighting);
+    const engine::DrawStatistics& drawn = engine::RunLocal<engine::Renderer>().Statistics();
+    a_bench.Report("Soruna, ten enemies in rain", "area painted", drawn.m_filledLayers, "screens");
+    a_bench.Report("Soruna, ten enemies in rain", "draw calls", drawn.m_drawCalls, "");
 }
