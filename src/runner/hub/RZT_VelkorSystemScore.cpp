@@ -12,8 +12,10 @@ const KVO_List_SystemParam& Constants() {
     return KVO_System::Parameter()->SystemParam();
 }
 
+/// Before the runner is in the course, nothing scores.
 int AtRunnersRate(int a_unitScore) {
-    return static_cast<int>(RZT_VelkorSystem::PlayerChara()->CharaParam()->scoreRate * static_cast<float>(a_unitScore));
+    const RZT_PlayerChara* runner = RZT_VelkorSystem::PlayerChara();
+    return runner ? static_cast<int>(runner->CharaParam()->scoreRate * static_cast<float>(a_unitScore)) : 0;
 }
 
 }  // namespace
@@ -43,5 +45,5 @@ float RZT_VelkorSystem::RestTimeScore() {
 int RZT_VelkorSystem::GetScore() {
     const int timeScore = static_cast<int>(RestTimeScore() * static_cast<float>(GetScoreTime()));
     return StarCount() * GetScoreStar() + GetRainbowStarCount() * GetScoreRainbowStar() + timeScore +
-           PlayerChara()->LifeScore() * GetScoreLife();
+           (PlayerChara() ? PlayerChara()->LifeScore() : 0) * GetScoreLife();
 }
