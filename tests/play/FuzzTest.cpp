@@ -46,6 +46,20 @@ TEST_F(CommandFuzzTest, NoCommandWithAnyArgumentsBreaksTheGame) {
     }
 }
 
+TEST_F(CommandFuzzTest, AClearAtAnyMomentOfARunsStartBreaksNothing) {
+    m_game.Command("GameStart VelkorTutorial");
+    for (int frames = 0; frames < 30; frames += 2) {
+        SCOPED_TRACE(fmt::format("{} frames into the run", frames));
+        Enter("Home");
+        m_game.Command("GotoScene Velkor");
+        m_game.WaitUntil([] { return TheWorld().ActiveSceneName() == "Velkor"; }, "the runner", 2);
+        m_game.RunFrames(frames);
+        m_game.Command("GameClear");
+        m_game.Wait(1);
+        ASSERT_THAT(m_game.Logged().TakeErrors(), testing::IsEmpty());
+    }
+}
+
 /// Swaps a word for an odd one, or drops or doubles a stretch.
 std::string Mutate(std::mt19937& a_dice, std::string a_text) {
     const std::size_t at = a_dice() % a_text.size();

@@ -21,6 +21,7 @@ namespace {
 constexpr int kSlots = KVO_UserDataManager::kDailyMissionSlots;
 constexpr int kRewardButton = 1;
 constexpr int kAchievedMark = 1;
+constexpr int kRewardCoin = 2;
 constexpr int kRewardScenario = 10000;
 constexpr int kRewardScenarioGroups = 3;
 
@@ -44,6 +45,7 @@ void FillItem(KVO_UIButton& a_item, int a_slot, bool a_isAtHome) {
     a_item.GetTextLabelIndex(kNameLabel)->SetText(saved->GetDailyMissionName(a_slot));
     a_item.GetTextLabelIndex(kProgressLabel)->SetText(progressText);
     a_item.GetTextLabelIndex(kRewardLabel)->SetText(mission ? std::to_string(mission->m_reward) : "");
+    a_item.GetSpriteIndex(kRewardCoin)->GetNode()->SetActive(mission != nullptr);
     a_item.GetNode()->Get<KVO_UIDailyMissionListItem>()->Setup(a_slot);
 
     const bool isAchieved = mission && progress >= mission->m_count;

@@ -41,8 +41,14 @@ void KVO_GlobalCommand::Share() {
 Task KVO_GlobalCommand::CoScreenShot() {
     co_await EndOfFrame();
     const std::string name = fmt::format("{:%Y%m%d%H%M%S}.png", KVO_DateTime::ToLocal(KVO_DateTime::Now()));
-    const std::filesystem::path file = Folders::Instance().m_pictures / name;
-    if (ReplaceFile(file, Screen::Capture().EncodePng())) Log::Info("Screenshot: {}", file.string());
+    const std::vector<std::uint8_t> png = Screen::Capture().EncodePng();
+    // A pictures folder that cannot be written to must not cost the player the picture.
+    for (const std::filesystem::path& folder : {Folders::Instance().m_pictures, Folders::Instance().m_profile}) {
+        const std::filesystem::path file = folder / name;
+        if (!ReplaceFile(file, png)) continue;
+        Log::Info("Screenshot: {}", file.string());
+        co_return;
+    }
 }
 
 void KVO_GlobalCommand::SetResolutionRate(float a_rate) {

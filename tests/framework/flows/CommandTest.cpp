@@ -136,6 +136,18 @@ TEST_F(CommandTest, PicturesAndLinksReachTheDesktop) {
     const std::filesystem::path picture = *std::filesystem::directory_iterator(Folders::Instance().m_pictures);
     EXPECT_THAT(picture.filename().string(), testing::MatchesRegex("[0-9]{14}\\.png"));
     EXPECT_TRUE(Image::LoadPng(picture));
+
+    // With the pictures folder out of reach, the picture goes to the profile.
+    std::filesystem::remove_all(Folders::Instance().m_pictures);
+    std::ofstream(Folders::Instance().m_pictures) << "a file in the folder's way";
+    m_game.Command("ScreenShot");
+    m_game.RunFrames();
+    EXPECT_EQ(m_game.Logged().TakeErrors().size(), 1);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::Instance().m_profile)) {
+        if (entry.path().extension() == ".png") kept.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(kept, ElementsAre(testing::MatchesRegex("[0-9]{14}\\.png")));
 }
 
 TEST_F(CommandTest, TheSilhouetteTakesTheSavedColour) {

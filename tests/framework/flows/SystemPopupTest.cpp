@@ -1,3 +1,4 @@
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteArt.h"
 #include "framework/adverts/KVO_AdMob.h"
 #include "framework/adverts/KVO_Advertise.h"
@@ -74,6 +75,7 @@ TEST_F(SystemPopupTest, MissionsAreSwappedAndCollectedAtHomeOnly) {
     m_game.Command("OpenDailyMission");
     WaitOpen(list);
     EXPECT_TRUE(m_game.Shows("00:00:00")) << "the period ran out long ago";
+    EXPECT_FALSE(list->GetItemButtonIndex(2)->GetSpriteIndex(2)->GetNode()->IsActive()) << "no reward to show";
     EXPECT_FALSE(list->GetButton(1)->buttonEnabled());
     for (const int answer : {kNo, kYes}) {
         Tap(swap);
