@@ -50,7 +50,8 @@ TEST_P(PlayerAtRateTest, TheLengthOfThePressShapesTheJump) {
     const Arc full = Jump(0.35);
     const Arc floated = Jump(2);
     EXPECT_NEAR(hop.m_height, 6.3, 0.7);
-    EXPECT_NEAR(full.m_height, 9.3, 0.4);
+    // Held, the arc is the same at either rate: only the moment at which a release is seen can differ.
+    EXPECT_NEAR(full.m_height, 9.17, 0.02);
     EXPECT_NEAR(full.m_length, 13.5, 0.8);
     EXPECT_NEAR(floated.m_height, full.m_height, 0.1);
     EXPECT_NEAR(floated.m_length, 16, 1);
