@@ -1,8 +1,13 @@
 // The dash runner, played with one finger.
+#include <set>
+
 #include "drive/bots/RunnerBot.h"
+#include "engine/core/Asset.h"
 #include "framework/tables/KVO_Parameter.h"
 #include "runner/hub/RZT_VelkorSystem.h"
 #include "runner/player/RZT_PlayerChara.h"
+#include "runner/stage/TileTables.h"
+#include "runner/weather/RZT_Rain.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -106,6 +111,21 @@ TEST_F(RunnerPlayTest, ALostRunCanBeTriedAgainAndAWonOneIsRewarded) {
     m_game.WaitUntil([] { return TheWorld().ActiveSceneName() == "Result"; }, "the reward");
     m_game.Monkey(20);
     EXPECT_GT(Value("PRM_INT_GAMEMONEY"), 0);
+}
+
+TEST_F(RunnerPlayTest, BetweenThemUseEveryCourseObjectAndTheStorm) {
+    std::set<std::string> unused;
+    for (const RZT_List_ItemParam& row : Asset<RZT_List_ItemParamData>::Load("RunnerItems")->list)
+        unused.insert(row.m_prefab.Name() + "(Clone)");
+    bool hasRained = false;
+    for (const KVO_List_StageParam& stage : KVO_System::Parameter()->Stage()) {
+        if (!stage.IsRunnerStage()) continue;
+        RunnerBot::StartRun(m_game, stage.m_stagenum);
+        for (const Node* root : TheWorld().Roots()) unused.erase(root->Name());
+        hasRained = hasRained || !TheWorld().FindAll<RZT_Rain>().empty();
+    }
+    EXPECT_THAT(unused, testing::IsEmpty());
+    EXPECT_TRUE(hasRained);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The running character: moves, hits and condition.
+#include "engine/animation/Animator.h"
+#include "engine/core/Asset.h"
 #include "engine/physics/Body2D.h"
 #include "runner/RunTest.h"
 #include "runner/balls/RZT_Projectile.h"
+#include "runner/player/RZT_PlayerCharaState.h"
 
 namespace {
 
@@ -47,7 +50,8 @@ TEST_P(PlayerAtRateTest, TheLengthOfThePressShapesTheJump) {
     const Arc full = Jump(0.35);
     const Arc floated = Jump(2);
     EXPECT_NEAR(hop.m_height, 6.3, 0.7);
-    EXPECT_NEAR(full.m_height, 9.3, 0.4);
+    // Held, the arc is the same at either rate: only the moment at which a release is seen can differ.
+    EXPECT_NEAR(full.m_height, 9.17, 0.02);
     EXPECT_NEAR(full.m_length, 13.5, 0.8);
     EXPECT_NEAR(floated.m_height, full.m_height, 0.1);
     EXPECT_NEAR(floated.m_length, 16, 1);
@@ -80,6 +84,15 @@ TEST_P(PlayerAtRateTest, SheCrossesHoneyAndIceWithoutCatchingAndLeavesThem) {
     }
     EXPECT_THAT(seen, testing::UnorderedElementsAre(State::Run, State::Walk2, State::SlipLoop));
     EXPECT_EQ(Runner().GetState(), State::Run);
+}
+
+TEST_P(PlayerAtRateTest, AFallFromTheSkyStopsOnTheThinnestGround) {
+    Start({"==========", ".........."});
+    Runner().GetNode()->SetWorldPosition({38, 17.9f, 0});
+    Runner().Fall();
+    m_game.WaitUntil([] { return Runner().IsGround() || Position().y < -20; }, "the landing", 5);
+    EXPECT_EQ(Runner().GetState(), State::Run);
+    EXPECT_NEAR(Position().y, kGroundY + 3, 0.1);
 }
 
 TEST_F(PlayerTest, EachBalloonGivesOneMoreAirJump) {
@@ -169,6 +182,21 @@ TEST_F(PlayerTest, ADodgeMustRechargeAndAHurtProtectsForAWhile) {
     EXPECT_EQ(Runner().Life(), 2);
     RunTo(85);
     EXPECT_EQ(Runner().Life(), 2);
+}
+
+TEST_F(PlayerTest, EveryStateOfEveryCharacterHasItsOwnMotion) {
+    // A trigger that the animator does not know is ignored, and she would go on showing the motion before it.
+    const auto states = Asset<RZT_PlayerCharaStateList>::Load("RunnerStates");
+    for (const Chara chara : {kSoruna, kMimi, kKon}) {
+        Start({"#"}, chara);
+        Animator& motions = *Runner().GetNode()->GetBelow<Animator>();
+        for (const RZT_PlayerCharaState& row : states->m_list) {
+            // The success pose is always entered under the name of one of its three motions.
+            if (row.m_state == State::None || row.m_state == State::SpecialAnimation) continue;
+            EXPECT_TRUE(motions.Play(row.m_animName)) << chara << " " << row.m_stateName;
+        }
+        for (const char* pose : {"YPoseS", "YPose", "Tired"}) EXPECT_TRUE(motions.Play(pose)) << chara << " " << pose;
+    }
 }
 
 TEST_F(PlayerTest, HitStopGivesTheTimeBackHoweverItEnds) {

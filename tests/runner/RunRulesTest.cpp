@@ -1,6 +1,7 @@
 // The rules of a run: its score, its course, and the ways in which it ends.
 #include "engine/graphics/TileMap.h"
 #include "runner/RunTest.h"
+#include "runner/hud/RZT_UIScore.h"
 #include "runner/stage/RZT_StageStructure.h"
 
 namespace {
@@ -63,6 +64,17 @@ TEST_F(RunRulesTest, EveryKindOfFailureOffersARestart) {
         EXPECT_EQ(Clock::TimeScale(), 1);
         EXPECT_EQ(Value("PRM_FLAG_IS_VELKOR_CLEAR_11"), 0);
     }
+}
+
+TEST_F(RunRulesTest, ASuccessAskedForWhileTheStageLoadsScoresNothingAndBreaksNothing) {
+    Start();
+    const Ref<Hub> last = Hub::Instance();
+    m_game.Command("RestartStage");
+    m_game.WaitUntil([&] { return !last && Hub::Instance() && !Hub::PlayerChara(); }, "a runner scene still loading");
+    m_game.Command("GameClear");
+    m_game.Wait(8);
+    EXPECT_EQ(Value(UserDataDefinitions::BestScoreName(kSoruna, kNormal)), 0);
+    EXPECT_TRUE(TheWorld().FindAll<RZT_UIScore>().empty());
 }
 
 TEST_F(RunRulesTest, ALessonCannotBeFailed) {

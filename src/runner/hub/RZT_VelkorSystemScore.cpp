@@ -12,11 +12,11 @@ const KVO_List_SystemParam& Constants() {
     return KVO_System::Parameter()->SystemParam();
 }
 
-// Before the runner is set up (or once it is gone) there is no run to score.
+/// Before the runner is in place a unit is worth what the table says.
 int AtRunnersRate(int a_unitScore) {
-    const RZT_PlayerChara* chara = RZT_VelkorSystem::PlayerChara();
-    if (!chara || !chara->CharaParam()) return 0;
-    return static_cast<int>(chara->CharaParam()->scoreRate * static_cast<float>(a_unitScore));
+    const RZT_PlayerChara* runner = RZT_VelkorSystem::PlayerChara();
+    const float rate = runner ? runner->CharaParam()->scoreRate : 1.0f;
+    return static_cast<int>(rate * static_cast<float>(a_unitScore));
 }
 
 }  // namespace
@@ -43,8 +43,10 @@ float RZT_VelkorSystem::RestTimeScore() {
     return time >= kTenthsCountBelow ? std::floor(time) : std::floor(time * 10) / 10;
 }
 
+/// A success asked for while the scene is still loading, before there is a runner, has scored nothing.
 int RZT_VelkorSystem::GetScore() {
+    if (!PlayerChara()) return 0;
     const int timeScore = static_cast<int>(RestTimeScore() * static_cast<float>(GetScoreTime()));
     return StarCount() * GetScoreStar() + GetRainbowStarCount() * GetScoreRainbowStar() + timeScore +
-           (PlayerChara() ? PlayerChara()->LifeScore() : 0) * GetScoreLife();
+           PlayerChara()->LifeScore() * GetScoreLife();
 }

@@ -6,8 +6,10 @@ void RunTallySlot::Describe(Fields<RunTallySlot>& a_fields) {
     a_fields.Add("m_tallyPrefab", &RunTallySlot::m_tallyPrefab).Required();
 }
 
+/// Only a run that has a runner has something to count.
 void RunTallySlot::OnEnable() {
-    if (RZT_VelkorSystem::Instance()) m_tally = Instantiate(m_tallyPrefab, GetNode());
+    if (RZT_VelkorSystem::Instance() && RZT_VelkorSystem::PlayerChara())
+        m_tally = Instantiate(m_tallyPrefab, GetNode());
 }
 
 /// The banner outlives the runner's scene by some frames, in which the tally would have no hub to read.

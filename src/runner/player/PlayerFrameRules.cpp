@@ -87,22 +87,9 @@ void RZT_PlayerChara::CheckGround() {
 
 void RZT_PlayerChara::UpdateVelocity() {
     const Row& row = *m_stateParam;
-    if (row.m_isForceVelocity) {
-        m_velocity.y -= m_param->gravity * Clock::Delta();
-        return;
-    }
+    if (row.m_isForceVelocity) return;
     if (row.m_isDirectRight) m_isDirectLeft = false;
     m_velocity.x = row.m_isMoveOn ? m_param->runSpeed.at(row.m_moveOnSpeedIndex) : 0;
-    if (row.m_isGround) return;
-
-    const bool isHeld = RZT_VelkorSystem::IsTap() && IsRunOn();
-    const bool choosesToHover = isHeld && !row.m_isJumpUp && m_hoverTime < m_param->hoverTime;
-    const bool hovers = choosesToHover || m_bumperForceRate > 0 || row.m_forceHover;
-    if (hovers) m_hoverTime += Clock::Delta();
-    m_velocity.y -= (hovers ? m_param->hover * GetBalloonHover() : m_param->gravity) * Clock::Delta();
-
-    const float freeFallMax = isHeld ? GetBalloonVelocityYMax() : m_param->fallSpeedMax;
-    m_velocity.y = std::max(m_velocity.y, -(row.m_isWallingFall ? m_param->fallWallingSpeedMax : freeFallMax));
 }
 
 void RZT_PlayerChara::LaunchOrTap() {

@@ -35,6 +35,7 @@ void RZT_PlayerChara::OnStep() {
     if (!stage) return;
 
     Move(stage->m_moveRate);
+    Accelerate();
     RunDownTimers();
     UpdateMask();
     CheckAnimationEnd();
@@ -61,6 +62,28 @@ void RZT_PlayerChara::ApplyRootMotion() {
     if (motion == Vec3(0)) return;
     model->SetLocalPosition(Vec3(0));
     if (!m_isDisableRootMotion) GetNode()->SetWorldPosition(Position() + motion * Vec3(Facing(), 1, 1));
+}
+
+/// Gravity and hovering act after every physics step, and not once a frame: a frame of two steps at 30 frames a second
+/// then takes her along the same arc as two frames of one step at 60. A take-off set in a frame's rules still moves her
+/// at its full speed in the step that follows.
+void RZT_PlayerChara::Accelerate() {
+    const Row& row = *m_stateParam;
+    if (row.m_isForceVelocity) {
+        m_velocity.y -= m_param->gravity * Clock::Delta();
+        return;
+    }
+    if (row.m_isGround) return;
+
+    const bool isHeld =
+        RZT_VelkorSystem::IsTap() && RZT_VelkorSystem::GamePhase() == RZT_VelkorSystem::GamePhaseType::Start;
+    const bool choosesToHover = isHeld && !row.m_isJumpUp && m_hoverTime < m_param->hoverTime;
+    const bool hovers = choosesToHover || m_bumperForceRate > 0 || row.m_forceHover;
+    if (hovers) m_hoverTime += Clock::Delta();
+    m_velocity.y -= (hovers ? m_param->hover * GetBalloonHover() : m_param->gravity) * Clock::Delta();
+
+    const float freeFallMax = isHeld ? GetBalloonVelocityYMax() : m_param->fallSpeedMax;
+    m_velocity.y = std::max(m_velocity.y, -(row.m_isWallingFall ? m_param->fallWallingSpeedMax : freeFallMax));
 }
 
 void RZT_PlayerChara::Move(float a_moveRate) {

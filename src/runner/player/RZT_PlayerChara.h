@@ -158,6 +158,7 @@ private:
     void CountDistance();
     void FaceForward();
     void ApplyRootMotion();
+    void Accelerate();
     void Move(float a_moveRate);
     void RunDownTimers();
     void CheckAnimationEnd();
