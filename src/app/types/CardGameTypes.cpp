@@ -1,12 +1,17 @@
 #include "app/ComponentTypes.h"
 
+#include "meta/heroine/KVO_Chara.h"
+#include "tablegames/chips/KVO_IndianPoker.h"
 #include "tablegames/common/GameRoom.h"
 #include "tablegames/divination/KVO_Divination.h"
 #include "tablegames/pelmanism/KVO_Pelmanism.h"
 #include "tablegames/speed/KVO_Speed.h"
+#include "ui/controls/KVO_UIButton.h"
+#include "ui/notices/KVO_UIMessageWindow.h"
 
 void RegisterCardGameTypes() {
     RegisterComponents<GameRoom>();
     RegisterComponents<KVO_Pelmanism_CardButton, KVO_Pelmanism, KVO_Divination>();
     RegisterComponents<KVO_Speed_Card, KVO_Speed_Deck, KVO_Speed_Lead, KVO_Speed>();
+    RegisterComponents<KVO_IndianPoker>();
 }
