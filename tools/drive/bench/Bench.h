@@ -71,3 +71,4 @@ void BenchRunner(Bench& a_bench);
 void BenchTableGames(Bench& a_bench);
 void BenchBoardGames(Bench& a_bench);
 void BenchCardGames(Bench& a_bench);
+void BenchChipsPoker(Bench& a_bench);

@@ -68,4 +68,5 @@ void BenchCardGames(Bench& a_bench) {
     MeasurePelmanism(a_bench);
     MeasureSpeed(a_bench);
     MeasureDivination(a_bench);
+    BenchChipsPoker(a_bench);
 }
