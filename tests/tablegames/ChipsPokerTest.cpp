@@ -1,6 +1,5 @@
 // Poker for chips: its rules alone, over many seeded matches, and the scene played by taps.
 
-#include <iostream>
 #include <numeric>
 
 #include "drive/bots/ChipsPokerBot.h"
@@ -308,30 +307,34 @@ protected:
     }
 };
 
-TEST_F(ChipsPokerTest, ABotPlaysAMatchToItsEndByTapsAndStartsAnother) {
-    KVO_IndianPoker& game = Begin();
-    ChipsPokerBot bot(game);
+TEST_F(ChipsPokerTest, ABotWinsAMatchByTapsStartingAgainAfterALoss) {
     constexpr double kLongestMatch = 3600;
-    m_game.WaitUntil(
-        [&] {
-            bot.Play();
-            return game.IsMatchOver();
-        },
-        "the end of the match", kLongestMatch);
-    m_game.Release();
-    EXPECT_GT(bot.Taps(), 0);
-    EXPECT_TRUE(game.User(PLAYER).m_chipCount < 0 || game.User(ENEMY).m_chipCount < 0);
-    EXPECT_EQ(game.TotalChips() + game.LostChips(), 2 * Rules::DEFAULT_CHIP_COUNT);
-    EXPECT_TRUE(m_game.Shows("Game over"));
-
-    EXPECT_GT(game.m_gameCount, 1);
-    std::cout << "games " << game.m_gameCount << ", taps " << bot.Taps() << "\n";
-    m_game.TapWhenReady("RestartSlot");
-    m_game.WaitUntil([] { return KVO_System::SceneManager()->IsBusy(); }, "the reload");
-    m_game.WaitScene("IndianPokerChips");
-    const KVO_IndianPoker& again = Find<KVO_IndianPoker>();
-    EXPECT_EQ(again.User(PLAYER).m_chipCount, Rules::DEFAULT_CHIP_COUNT);
-    EXPECT_FALSE(again.IsMatchOver());
+    constexpr int kMostMatches = 6;
+    Enter("IndianPokerChips");
+    for (int match = 1;; ++match) {
+        const KVO_IndianPoker& game = Find<KVO_IndianPoker>();
+        EXPECT_EQ(game.User(PLAYER).m_chipCount, Rules::DEFAULT_CHIP_COUNT);
+        ChipsPokerBot bot(game);
+        m_game.WaitUntil(
+            [&] {
+                bot.Play();
+                return game.IsMatchOver();
+            },
+            "the end of the match", kLongestMatch);
+        m_game.Release();
+        EXPECT_GT(game.m_gameCount, 1);
+        EXPECT_EQ(game.TotalChips() + game.LostChips(), 2 * Rules::DEFAULT_CHIP_COUNT);
+        EXPECT_TRUE(m_game.Shows("Game over"));
+        if (game.User(ENEMY).m_chipCount < 0) break;
+        ASSERT_LT(game.User(PLAYER).m_chipCount, 0);
+        ASSERT_LT(match, kMostMatches) << "no win";
+        m_game.TapWhenReady("RestartSlot");
+        m_game.WaitUntil([] { return KVO_System::SceneManager()->IsBusy(); }, "the reload");
+        m_game.WaitScene("IndianPokerChips");
+    }
+    m_game.TapWhenReady("GiveupSlot");
+    m_game.TapWhenReady("Yes");
+    m_game.WaitScene("Home");
 }
 
 TEST_F(ChipsPokerTest, TapsOnAClosedPanelChangeNothing) {

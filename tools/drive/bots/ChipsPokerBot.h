@@ -4,8 +4,8 @@
 
 class KVO_IndianPoker;
 
-/// Plays the player's side of poker for chips by taps. It sees her card, as the player does, and bets all it may on a
-/// good chance, folds a poor one and calls otherwise; given the right, it raises the fee.
+/// Plays the player's side of poker for chips by taps. It sees her card, as the player does, bets all it may on a
+/// good chance and calls otherwise; given the right, it raises the fee.
 class ChipsPokerBot {
 public:
     explicit ChipsPokerBot(const KVO_IndianPoker& a_game) : m_game(a_game) {}
