@@ -295,6 +295,16 @@ TEST_F(ChipsPokerRulesTest, SeededMatchesEndAndNoChipIsMadeOrLostButAnOddOneInAD
 
 class ChipsPokerTest : public CardGameTest<KVO_IndianPoker> {
 protected:
+    /// Hiragana and katakana are U+3040 to U+30FF, which UTF-8 writes from E3 81 80 to E3 83 BF.
+    static bool ContainsKana(const std::string& a_text) {
+        for (size_t index = 0; index + 1 < a_text.size(); ++index) {
+            const auto lead = static_cast<unsigned char>(a_text[index]);
+            const auto next = static_cast<unsigned char>(a_text[index + 1]);
+            if (lead == 0xE3 && next >= 0x81 && next <= 0x83) return true;
+        }
+        return false;
+    }
+
     KVO_IndianPoker& Begin() {
         Enter("IndianPokerChips");
         return Find<KVO_IndianPoker>();
@@ -310,17 +320,25 @@ protected:
 TEST_F(ChipsPokerTest, ABotWinsAMatchByTapsStartingAgainAfterALoss) {
     constexpr double kLongestMatch = 3600;
     constexpr int kMostMatches = 6;
+    constexpr int kFramesBetweenLooks = 15;
     Enter("IndianPokerChips");
     for (int match = 1;; ++match) {
         const KVO_IndianPoker& game = Find<KVO_IndianPoker>();
         EXPECT_EQ(game.User(PLAYER).m_chipCount, Rules::DEFAULT_CHIP_COUNT);
         ChipsPokerBot bot(game);
+        int frame = 0;
         m_game.WaitUntil(
             [&] {
+                // Every fixed text has its English: no kana reaches the screen.
+                if (++frame % kFramesBetweenLooks == 0 && ContainsKana(m_game.Dump())) {
+                    ADD_FAILURE() << m_game.Dump();
+                    return true;
+                }
                 bot.Play();
                 return game.IsMatchOver();
             },
             "the end of the match", kLongestMatch);
+        ASSERT_FALSE(HasFailure());
         m_game.Release();
         EXPECT_GT(game.m_gameCount, 1);
         EXPECT_EQ(game.TotalChips() + game.LostChips(), 2 * Rules::DEFAULT_CHIP_COUNT);

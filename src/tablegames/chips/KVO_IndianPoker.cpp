@@ -67,6 +67,16 @@ void KVO_IndianPoker::Describe(Fields<KVO_IndianPoker>& a_fields) {
     a_fields.Add("m_uiSpriteEnemyCard", &KVO_IndianPoker::m_uiSpriteEnemyCard).Required();
     a_fields.Add("m_uiAnimator", &KVO_IndianPoker::m_uiAnimator).Required();
     a_fields.Add("m_cardAnimator", &KVO_IndianPoker::m_cardAnimator).Required();
+    a_fields.Add("m_lineReactionList", &KVO_IndianPoker::m_lineReactionList);
+}
+
+void KVO_IndianPoker::LineReaction::Describe(Fields<LineReaction>& a_fields) {
+    a_fields.Add("m_text", &LineReaction::m_text);
+    a_fields.Add("m_motion", &LineReaction::m_motion);
+    a_fields.Add("m_emotion", &LineReaction::m_emotion);
+    a_fields.Add("m_eye", &LineReaction::m_eye);
+    a_fields.Add("m_mayu", &LineReaction::m_mayu);
+    a_fields.Add("m_mouth", &LineReaction::m_mouth);
 }
 
 void KVO_IndianPoker::OnStart() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "framework/tables/CharaDefines.h"
 #include "tablegames/chips/ChipsPokerRules.h"
 #include "tablegames/common/TableGame.h"
 
@@ -20,6 +22,18 @@ class KVO_UIMessageWindow;
 /// top information line and her lines to the scene's own window, both as fixed texts.
 class KVO_IndianPoker : public TableGame, public ChipsPokerRules {
 public:
+    /// How she looks while she says a line; a line without one gets her plain face.
+    struct LineReaction {
+        static void Describe(Fields<LineReaction>& a_fields);
+
+        std::string m_text;
+        KVO_Define_CharaMotion m_motion = KVO_Define_CharaMotion::None;
+        KVO_Define_Emotion m_emotion = KVO_Define_Emotion::None;
+        KVO_Define_CharaEye m_eye = KVO_Define_CharaEye::Normal;
+        KVO_Define_CharaMayu m_mayu = KVO_Define_CharaMayu::Normal;
+        KVO_Define_CharaMouth m_mouth = KVO_Define_CharaMouth::Normal;
+    };
+
     static void Describe(Fields<KVO_IndianPoker>& a_fields);
 
     void OnStart() override;
@@ -90,6 +104,7 @@ private:
     Task CoAIJudgeIssue(JudgeIssue a_issue);
     Task CoAIForceBetRaise();
     Task CoSay(std::string_view a_line);
+    void React(std::string_view a_line) const;
 
     Ref<KVO_UIMessageWindow> m_uiMessageWindow;
     Ref<KVO_UIButton> m_uiButtonDecide;
@@ -106,6 +121,8 @@ private:
     Ref<Sprite> m_uiSpriteEnemyCard;
     Ref<engine::Animator> m_uiAnimator;
     Ref<engine::Animator> m_cardAnimator;
+
+    std::vector<LineReaction> m_lineReactionList;
 
     Ref<KVO_Chara> m_character;
     UserAction m_uiSelectDecideAction = UserAction::NONE;

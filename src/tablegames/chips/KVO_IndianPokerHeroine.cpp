@@ -1,5 +1,11 @@
 #include "meta/heroine/KVO_Chara.h"
 #include "tablegames/chips/KVO_IndianPoker.h"
+
+#include <algorithm>
+
+#include "framework/root/KVO_System.h"
+#include "meta/heroine/KVO_CharaManager.h"
+#include "meta/heroine/KVO_Emotion.h"
 #include "ui/controls/KVO_UIButton.h"
 #include "ui/notices/KVO_UIMessageWindow.h"
 
@@ -52,7 +58,20 @@ std::string_view ResultLine(Rules::JudgeIssue a_issue) {
 }  // namespace
 
 Task KVO_IndianPoker::CoSay(std::string_view a_line) {
+    React(a_line);
     return m_uiMessageWindow->CoOpen(std::string(a_line));
+}
+
+void KVO_IndianPoker::React(std::string_view a_line) const {
+    const auto row = std::ranges::find(m_lineReactionList, a_line, &LineReaction::m_text);
+    const LineReaction reaction = row == m_lineReactionList.end() ? LineReaction{} : *row;
+    if (m_character) {
+        if (reaction.m_motion != KVO_Define_CharaMotion::None) m_character->SetMotion(reaction.m_motion);
+        m_character->SetEye(reaction.m_eye);
+        m_character->SetMayu(reaction.m_mayu);
+        m_character->SetMouth(reaction.m_mouth);
+    }
+    KVO_System::CharaManager()->Emotion()->SetType(reaction.m_emotion);
 }
 
 Task KVO_IndianPoker::CoAIAction() {
