@@ -68,6 +68,7 @@ void KVO_IndianPoker::Describe(Fields<KVO_IndianPoker>& a_fields) {
     a_fields.Add("m_uiAnimator", &KVO_IndianPoker::m_uiAnimator).Required();
     a_fields.Add("m_cardAnimator", &KVO_IndianPoker::m_cardAnimator).Required();
     a_fields.Add("m_lineReactionList", &KVO_IndianPoker::m_lineReactionList);
+    a_fields.Add("m_aiParam", &KVO_IndianPoker::m_aiParam);
 }
 
 void KVO_IndianPoker::LineReaction::Describe(Fields<LineReaction>& a_fields) {

@@ -5,6 +5,7 @@
 
 #include "framework/tables/CharaDefines.h"
 #include "tablegames/chips/ChipsPokerRules.h"
+#include "tablegames/chips/KVO_IndianPokerAIParam.h"
 #include "tablegames/common/TableGame.h"
 
 namespace engine {
@@ -123,6 +124,8 @@ private:
     Ref<engine::Animator> m_cardAnimator;
 
     std::vector<LineReaction> m_lineReactionList;
+    /// Held for the designers; her play does not read it.
+    Asset<KVO_IndianPokerAIParam> m_aiParam;
 
     Ref<KVO_Chara> m_character;
     UserAction m_uiSelectDecideAction = UserAction::NONE;
