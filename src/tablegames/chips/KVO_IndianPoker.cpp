@@ -132,8 +132,9 @@ Task KVO_IndianPoker::OnPostSetup() {
 
 Task KVO_IndianPoker::CoEnd() {
     co_await TableGame::CoEnd();
-    // The line belongs to every scene.
+    // The line and her figure belong to every scene.
     KVO_System::UICommon()->TopInfoWindow()->Reset();
+    React("");
 }
 
 void KVO_IndianPoker::UpdateUI() {
