@@ -12,8 +12,11 @@ const KVO_List_SystemParam& Constants() {
     return KVO_System::Parameter()->SystemParam();
 }
 
+/// Before the runner has come on, as when a run is cleared by command, the unit scores count as they stand.
 int AtRunnersRate(int a_unitScore) {
-    return static_cast<int>(RZT_VelkorSystem::PlayerChara()->CharaParam()->scoreRate * static_cast<float>(a_unitScore));
+    const RZT_PlayerChara* runner = RZT_VelkorSystem::PlayerChara();
+    const float rate = runner ? runner->CharaParam()->scoreRate : 1;
+    return static_cast<int>(rate * static_cast<float>(a_unitScore));
 }
 
 }  // namespace
@@ -42,6 +45,7 @@ float RZT_VelkorSystem::RestTimeScore() {
 
 int RZT_VelkorSystem::GetScore() {
     const int timeScore = static_cast<int>(RestTimeScore() * static_cast<float>(GetScoreTime()));
+    const int life = PlayerChara() ? PlayerChara()->LifeScore() : 0;
     return StarCount() * GetScoreStar() + GetRainbowStarCount() * GetScoreRainbowStar() + timeScore +
-           PlayerChara()->LifeScore() * GetScoreLife();
+           life * GetScoreLife();
 }
