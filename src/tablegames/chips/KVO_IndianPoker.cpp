@@ -1,5 +1,7 @@
 #include "tablegames/chips/KVO_IndianPoker.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
@@ -232,7 +234,8 @@ Task KVO_IndianPoker::CoShuffle() {
 
 void KVO_IndianPoker::ShuffleDeck() {
     ChipsPokerRules::ShuffleDeck();
-    for (const int card : m_deck) DebugLog(std::to_string(card));
+    // The order of the cards, top first, on one line.
+    DebugLog(fmt::format("{}", fmt::join(m_deck, " ")));
 }
 
 Task KVO_IndianPoker::CoDeal() {
