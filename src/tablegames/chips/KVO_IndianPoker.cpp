@@ -140,11 +140,20 @@ Task KVO_IndianPoker::CoEnd() {
 }
 
 void KVO_IndianPoker::UpdateUI() {
-    m_uiLabelPlayerChipCount->SetText(std::to_string(User(PLAYER).m_chipCount));
-    m_uiLabelPlayerBetCount->SetText(std::to_string(m_playerTmpBetCount));
-    m_uiLabelEnemyChipCount->SetText(std::to_string(User(ENEMY).m_chipCount));
-    m_uiLabelEnemyBetCount->SetText(std::to_string(User(ENEMY).m_betCount));
-    m_uiLabelTotalBetCount->SetText(std::to_string(User(PLAYER).m_betCount + User(ENEMY).m_betCount));
+    ShowCount(m_uiLabelPlayerChipCount, User(PLAYER).m_chipCount);
+    ShowCount(m_uiLabelPlayerBetCount, m_playerTmpBetCount);
+    ShowCount(m_uiLabelEnemyChipCount, User(ENEMY).m_chipCount);
+    ShowCount(m_uiLabelEnemyBetCount, User(ENEMY).m_betCount);
+    ShowCount(m_uiLabelTotalBetCount, User(PLAYER).m_betCount + User(ENEMY).m_betCount);
+}
+
+/// A count that changes makes the animator of its group, if it has one, jump.
+void KVO_IndianPoker::ShowCount(Label* a_label, int a_count) {
+    const std::string text = std::to_string(a_count);
+    if (a_label->Text() == text) return;
+    a_label->SetText(text);
+    if (engine::Animator* animator = a_label->GetNode()->Parent()->Get<engine::Animator>())
+        animator->SetTrigger("Bump");
 }
 
 void KVO_IndianPoker::DebugLog(const std::string& a_text) const {

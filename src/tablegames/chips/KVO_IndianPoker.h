@@ -73,6 +73,7 @@ private:
     Task CoResult();
     Task CoUnload();
     void UpdateUI();
+    static void ShowCount(Label* a_label, int a_count);
     void ShuffleDeck();
     void DebugLog(const std::string& a_text) const;
 
