@@ -1,13 +1,10 @@
 #include "app/ComponentTypes.h"
 
-#include "meta/heroine/KVO_Chara.h"
 #include "tablegames/chips/KVO_IndianPoker.h"
 #include "tablegames/common/GameRoom.h"
 #include "tablegames/divination/KVO_Divination.h"
 #include "tablegames/pelmanism/KVO_Pelmanism.h"
 #include "tablegames/speed/KVO_Speed.h"
-#include "ui/controls/KVO_UIButton.h"
-#include "ui/notices/KVO_UIMessageWindow.h"
 
 void RegisterCardGameTypes() {
     RegisterComponents<GameRoom>();
