@@ -393,6 +393,7 @@ TEST_F(ChipsPokerTest, BetUpStopsAtTheMostAndDownAtTheLeast) {
     m_game.Wait(0.5);
     for (int tap = 0; tap < 14; ++tap) Tap(game.BetUpButton());
     EXPECT_EQ(game.m_playerTmpBetCount, game.GetBetMax());
+    EXPECT_EQ(game.DecideAction(), game.m_turnCount == 0 ? BET : RAISE);
     EXPECT_TRUE(m_game.Shows(game.m_turnCount == 0 ? "Bet" : "Raise"));
     for (int tap = 0; tap < 14; ++tap) Tap(game.BetDownButton());
     EXPECT_EQ(game.m_playerTmpBetCount, least);
