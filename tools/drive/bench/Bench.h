@@ -78,3 +78,4 @@ void BenchTableGames(Bench& a_bench);
 void BenchBoardGames(Bench& a_bench);
 void BenchTicTacToe(Bench& a_bench);
 void BenchCardGames(Bench& a_bench);
+void BenchChipsPoker(Bench& a_bench);

@@ -101,4 +101,5 @@ void BenchCardGames(Bench& a_bench) {
     MeasureSpeed(a_bench);
     MeasurePokerNeo(a_bench);
     MeasureDivination(a_bench);
+    BenchChipsPoker(a_bench);
 }
