@@ -196,6 +196,19 @@ TEST_F(SpeedTest, AnIdlePlayerIsShownTheCardThatFits) {
     EXPECT_EQ(arrows(), ".....");
 }
 
+TEST_F(SpeedTest, LeavingInMidPlayLeavesNothingBehind) {
+    // At any moment of the deal, of the turn-up or of both sides' flights.
+    for (int tenths = 3; tenths < 60; tenths += 7) {
+        SCOPED_TRACE(tenths);
+        m_speed = &Begin("SpeedHard");
+        SpeedBot bot(*m_speed, kQuick);
+        const float end = Clock::Time() + static_cast<float>(tenths) / 10;
+        PlayUntil(bot, [&] { return Clock::Time() >= end; });
+        LeaveForTheGameRoom();
+        EXPECT_THAT(TheWorld().FindAll<KVO_Speed_Card>(), IsEmpty());
+    }
+}
+
 TEST_F(SpeedTest, AFreeBattleTakesHerReactionsAndHerBoostFromDifferentRows) {
     const KVO_List_FreeBattleParam level{.m_gametype = "Speed", .m_aiIndex = 0};
     KVO_System::LocalData()->SetFreeBattle(true);
