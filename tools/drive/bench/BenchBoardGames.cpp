@@ -37,14 +37,26 @@ void MeasureOthello(Bench& a_bench) {
     MeasureOthelloThink(a_bench, game.CurrentParam());
 }
 
+// The monsters think in every frame, so their turn is measured as the whole frame, while they come for a hero who
+// stands still and cannot fall. Then the bot plays on.
 void MeasureMaze(Bench& a_bench) {
+    constexpr int kFrames = 1200;
     Driver driver({});
     a_bench.Enter(driver, "MazeHard");
     driver.TapWhenReady("Yes");
     const KVO_Maze& game = *TheWorld().FindAll<KVO_Maze>().front();
+    const auto cure = [&] { game.Hero()->Cure(game.Hero()->LifeMax()); };
+    std::vector<double> frames;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        cure();
+        frames.push_back(Bench::Time([&] { driver.RunFrames(); }));
+    }
+    a_bench.Report("Maze", "monsters, whole frame, p99", Bench::Percentile(frames, 0.99), "ms",
+                   Bench::Target::AtMost(2));
+
     MazeBot bot(game, MazeBot::Style::Careful);
     a_bench.MeasurePlay(driver, "MazeHard", Bench::kGameLayers, [&] {
-        game.Hero()->Cure(game.Hero()->LifeMax());
+        cure();
         bot.Play();
     });
 }
