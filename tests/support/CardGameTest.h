@@ -2,8 +2,13 @@
 
 #include "drive/bots/Hand.h"
 #include "engine/graphics/Screen.h"
+#include "framework/particles/KVO_Particle.h"
 #include "framework/userdata/KVO_LocalDataManager.h"
+#include "meta/scenario/KVO_ScenarioManager.h"
 #include "support/PlayTest.h"
+#include "ui/notices/KVO_UIShortInfoWindow.h"
+#include "ui/shared/KVO_UICommon.h"
+#include "ui/talk/KVO_UIBalloon.h"
 
 /// Plays one of the card games from its winning condition on.
 template <class Game>
@@ -31,6 +36,18 @@ protected:
     static Vec2 PixelOf(const Node* a_node) {
         const Vec2 point = Hand::PointOf(*a_node);
         return {point.x, Screen::Size().y - point.y};
+    }
+
+    /// Leaves the game for the game room as it stands, and checks that none of it follows there.
+    void LeaveForTheGameRoom() {
+        using namespace testing;
+        Enter("GameRoom");
+        m_game.Wait(1);
+        EXPECT_FALSE(KVO_System::ScenarioManager()->IsPlaying());
+        EXPECT_FALSE(KVO_System::UICommon()->Balloon()->IsPlaying());
+        EXPECT_FALSE(KVO_System::UICommon()->ShortInfoWindow()->IsOpen());
+        EXPECT_THAT(TheWorld().FindAll<KVO_Particle>(), Each(Pointee(Property(&KVO_Particle::IsReady, true))));
+        EXPECT_TRUE(m_game.CanTap("Speed/Easy"));
     }
 
     void GiveUp() {

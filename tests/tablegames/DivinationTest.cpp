@@ -40,6 +40,18 @@ TEST_F(DivinationTest, TheFirstCardTappedTellsItsOwnFortuneAndSucceeds) {
     GiveUp();
 }
 
+TEST_F(DivinationTest, LeavingWhileTheCardTurnsOrTheFortuneIsToldLeavesNothingBehind) {
+    for (const double seconds : {0.2, 1.6, 1.8, 2.5}) {
+        SCOPED_TRACE(seconds);
+        const auto& cards = Begin("Divination").Cards();
+        m_game.WaitUntil([&] { return cards[0]->UIButton()->buttonEnabled(); }, "the invitation");
+        m_game.Tap(PixelOf(cards[0]->GetNode()));
+        m_game.Wait(seconds);
+        LeaveForTheGameRoom();
+        EXPECT_EQ(KVO_System::Fade()->MaskColor().a, 0);
+    }
+}
+
 TEST_F(DivinationTest, EveryCardHasAPictureAndAFortuneOfItsOwn) {
     std::set<std::string> fortunes;
     for (int id = 0; id < 52; ++id) {

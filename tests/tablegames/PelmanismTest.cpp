@@ -128,13 +128,7 @@ TEST_F(PelmanismTest, LeavingInMidGameLeavesNothingBehind) {
         PelmanismBot bot(game, tenths % 8 == 1 ? Skill::Peeking : Skill::Hopeless);
         const float end = Clock::Time() + static_cast<float>(tenths) / 10;
         PlayUntil(bot, [&] { return Clock::Time() >= end; });
-        Enter("GameRoom");
-        m_game.Wait(1);
-        EXPECT_FALSE(KVO_System::ScenarioManager()->IsPlaying());
-        EXPECT_FALSE(KVO_System::UICommon()->Balloon()->IsPlaying());
-        EXPECT_FALSE(KVO_System::UICommon()->ShortInfoWindow()->IsOpen());
-        EXPECT_THAT(TheWorld().FindAll<KVO_Particle>(), Each(Pointee(Property(&KVO_Particle::IsReady, true))));
-        EXPECT_TRUE(m_game.CanTap("Speed/Easy"));
+        LeaveForTheGameRoom();
     }
 }
 

@@ -67,6 +67,15 @@ protected:
 
     KVO_Speed_Lead* Lead(KVO_Speed::PlayerType a_side) const { return m_speed->Side(a_side).m_lead; }
 
+    /// The hint arrows over the player's four places and deck, `v` for one that shows.
+    static std::string Arrows() {
+        std::string shown;
+        for (const char* name : {"Arrow0", "Arrow1", "Arrow2", "Arrow3", "StockArrow"}) {
+            shown += Find<KVO_Speed>().GetNode()->FindNearest(name)->IsActive() ? 'v' : '.';
+        }
+        return shown;
+    }
+
     std::vector<KVO_Speed_Card*> PlaceCards(KVO_Speed::PlayerType a_side) const {
         std::vector<KVO_Speed_Card*> cards;
         for (KVO_Speed_Card* card : m_speed->Side(a_side).m_place.m_cardList) {
@@ -181,19 +190,47 @@ TEST_F(SpeedTest, ALastCardInFlightIsStillHeld) {
 
 TEST_F(SpeedTest, AnIdlePlayerIsShownTheCardThatFits) {
     Rig({9, 6, 9, 9}, {1, 1, 1, 1}, 5, 4);
-    const auto arrows = [] {
-        std::string shown;
-        for (const char* name : {"Arrow0", "Arrow1", "Arrow2", "Arrow3", "StockArrow"}) {
-            shown += Find<KVO_Speed>().GetNode()->FindNearest(name)->IsActive() ? 'v' : '.';
-        }
-        return shown;
-    };
     m_game.Wait(4.5);
-    EXPECT_EQ(arrows(), ".....");
+    EXPECT_EQ(Arrows(), ".....");
     m_game.Wait(1);
-    EXPECT_EQ(arrows(), ".v...");
+    EXPECT_EQ(Arrows(), ".v...");
     Drag(PlaceCards(Player)[1], Lead(Player));
-    EXPECT_EQ(arrows(), ".....");
+    EXPECT_EQ(Arrows(), ".....");
+}
+
+TEST_F(SpeedTest, ABreakWithAnEmptyDeckTurnsUpAPlaceCardAndOnlyThat) {
+    Rig({6, 9, 9, 12}, {2, 2, 2, 2}, 5, 4);
+    KVO_Speed_Deck* deck = m_speed->Side(Player).m_card.m_deck;
+    while (deck->GetCount() > 0) deck->DrawDeckTop();
+    const std::vector<KVO_Speed_Card*> cards = PlaceCards(Player);
+    Drag(cards[0], Lead(Player));
+    m_game.WaitUntil([this] { return m_speed->CurrentBreakState() == BreakState::Place; }, "the break");
+    m_game.Wait(1);
+    EXPECT_EQ(Arrows(), ".vvv.");
+
+    m_game.Tap("Yours/Stock");
+    m_game.Wait(0.5);
+    EXPECT_EQ(m_speed->CurrentBreakState(), BreakState::Place);
+    EXPECT_EQ(Lead(Player)->TopCard(), cards[0]);
+
+    m_game.Tap(PixelOf(cards[3]->GetNode()));
+    m_game.WaitUntil([this] { return m_speed->CurrentBreakState() == BreakState::None; }, "the turn-up");
+    EXPECT_EQ(Lead(Player)->TopCard(), cards[3]);
+    EXPECT_EQ(Arrows(), ".....");
+    EXPECT_THAT(PlaceCards(Player), ElementsAre(cards[1], cards[2]));
+}
+
+TEST_F(SpeedTest, LeavingInMidPlayLeavesNothingBehind) {
+    // At any moment of the deal, of the turn-up or of both sides' flights.
+    for (int tenths = 3; tenths < 60; tenths += 7) {
+        SCOPED_TRACE(tenths);
+        m_speed = &Begin("SpeedHard");
+        SpeedBot bot(*m_speed, kQuick);
+        const float end = Clock::Time() + static_cast<float>(tenths) / 10;
+        PlayUntil(bot, [&] { return Clock::Time() >= end; });
+        LeaveForTheGameRoom();
+        EXPECT_THAT(TheWorld().FindAll<KVO_Speed_Card>(), IsEmpty());
+    }
 }
 
 TEST_F(SpeedTest, AFreeBattleTakesHerReactionsAndHerBoostFromDifferentRows) {

@@ -37,16 +37,27 @@ void MeasureOthello(Bench& a_bench) {
     MeasureOthelloThink(a_bench, game.CurrentParam());
 }
 
+// The bot wins the maze within seconds, so the drawing is measured while the hero stands still and cannot fall,
+// with the monsters coming for him. They think in every frame, so their turn is measured as the whole frame of the
+// game that the bot then plays to its end.
 void MeasureMaze(Bench& a_bench) {
+    constexpr int kMostFrames = 3600;
     Driver driver({});
     a_bench.Enter(driver, "MazeHard");
     driver.TapWhenReady("Yes");
     const KVO_Maze& game = *TheWorld().FindAll<KVO_Maze>().front();
+    const auto cure = [&] { game.Hero()->Cure(game.Hero()->LifeMax()); };
+    a_bench.MeasurePlay(driver, "MazeHard", Bench::kGameLayers, cure);
+
     MazeBot bot(game, MazeBot::Style::Careful);
-    a_bench.MeasurePlay(driver, "MazeHard", Bench::kGameLayers, [&] {
-        game.Hero()->Cure(game.Hero()->LifeMax());
+    std::vector<double> frames;
+    while (!game.IsGameOver() && std::ssize(frames) < kMostFrames) {
+        cure();
         bot.Play();
-    });
+        frames.push_back(Bench::Time([&] { driver.RunFrames(); }));
+    }
+    a_bench.Report("Maze", "monsters, whole frame, p99", Bench::Percentile(frames, 0.99), "ms",
+                   Bench::Target::AtMost(2));
 }
 
 }  // namespace
