@@ -33,7 +33,8 @@ void Join(DataNode& a_whole, const DataNode& a_part) {
 DataNode ReadTopic(const std::string& a_path) {
     DataNode topic = ReadYamlFile(a_path);
     if (topic.IsList() || !(topic.Find("columns") || topic.Find("defaults"))) return topic;
-    DataNode rows;
+    // The rows keep the topic's place, so that a clash with another topic names this file.
+    DataNode rows(DataNode::Kind::List, topic.Where());
     for (const DataNode& row : ExpandTableRows(topic)) rows.Append(row);
     DataNode expanded;
     expanded.Set("list", std::move(rows));
