@@ -33,10 +33,12 @@ void Join(DataNode& a_whole, const DataNode& a_part) {
 DataNode ReadTopic(const std::string& a_path) {
     DataNode topic = ReadYamlFile(a_path);
     if (topic.IsList() || !(topic.Find("columns") || topic.Find("defaults"))) return topic;
-    // The rows keep the topic's place, so that a clash with another topic names this file.
-    DataNode rows(DataNode::Kind::List, topic.Where());
+    // The rows keep the place of the topic's list, so that a fault in joining them names the file.
+    const DataNode* list = topic.Find("list");
+    const SourceLocation where = list ? list->Where() : topic.Where();
+    DataNode rows(DataNode::Kind::List, where);
     for (const DataNode& row : ExpandTableRows(topic)) rows.Append(row);
-    DataNode expanded;
+    DataNode expanded(DataNode::Kind::Map, where);
     expanded.Set("list", std::move(rows));
     return expanded;
 }

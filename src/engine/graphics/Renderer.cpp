@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ClipSpace.h"
@@ -21,6 +22,12 @@ Surface ViewportOf(const Camera& a_camera, const Surface& a_screen) {
     return {a_screen.m_framebuffer, {a_screen.m_area.m_corner + first, glm::max(last - first, 0)}};
 }
 
+/// What fills the window beside a picture of another shape: the settings' `letterbox` colour, else black.
+Color LetterboxColor() {
+    const DataNode* setting = Assets().Settings().Find("letterbox");
+    return setting ? Color::Parse(setting->AsString()).value_or(Color::Black()) : Color::Black();
+}
+
 }  // namespace
 
 void Renderer::DrawFrame(unsigned a_framebuffer) {
@@ -28,8 +35,14 @@ void Renderer::DrawFrame(unsigned a_framebuffer) {
     m_batch.BeginFrame(Screen::PictureSize());
     DrawTextureCameras();
     m_batch.BeginView({a_framebuffer, {{0, 0}, Screen::WindowSize()}}, Mat4(1));
+    const Surface picture{a_framebuffer, Screen::Letterbox()};
+    if (picture.m_area.m_size != Screen::WindowSize()) {
+        if (!m_letterboxColor) m_letterboxColor = LetterboxColor();
+        m_batch.Clear(*m_letterboxColor);
+        m_batch.BeginView(picture, Mat4(1));
+    }
     m_batch.Clear(Color::Black());
-    DrawScreenCameras({a_framebuffer, Screen::Letterbox()});
+    DrawScreenCameras(picture);
 }
 
 void Renderer::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/Batch.h"
@@ -43,6 +44,7 @@ private:
     std::vector<CameraEffect> m_effects;
     /// The picture so far and the one an effect draws; unused while drawing can go straight to the window.
     std::array<RenderTexture, 2> m_pictures;
+    std::optional<Color> m_letterboxColor;
 };
 
 }  // namespace engine

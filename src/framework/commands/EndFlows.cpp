@@ -17,6 +17,7 @@
 #include "ui/notices/KVO_UIIssue.h"
 #include "ui/shared/KVO_UICommon.h"
 #include "ui/shared/KVO_UIHeader.h"
+#include "ui/talk/KVO_UIBalloon.h"
 #include "ui/windows/KVO_UICommonGameMenuPopupWindow.h"
 
 namespace {
@@ -81,7 +82,9 @@ bool IsReviewDue() {
 }
 
 /// The header is the only way on from here, so a game always gets its restart button, and a lost one the way home.
-void OfferWayOn(bool a_isSuccess) {
+/// Her balloon lies where the buttons come, so it goes first.
+Task CoOfferWayOn(bool a_isSuccess) {
+    co_await KVO_System::UICommon()->Balloon()->CoClose();
     KVO_UIHeader* header = KVO_System::UICommon()->Header();
     header->GetNode()->SetActive(true);
     header->UINextStageButton()->SetActive(a_isSuccess);
@@ -122,7 +125,7 @@ Task KVO_GlobalCommand::CoSuccessGame(bool a_isWatchAd) {
     co_await Seconds(kBannerHoldSeconds);
     co_await CoShareImageCapture();
     CheckFlagCondition();
-    OfferWayOn(true);
+    co_await CoOfferWayOn(true);
     co_await Seconds(kResultMusicDelay);
     sound->PlayBGM("BGM_RESULT");
     co_await CoIdle();
@@ -152,7 +155,7 @@ Task KVO_GlobalCommand::CoFailureGame() {
     }
     co_await KVO_System::UICommon()->Issue()->CoOpen(KVO_UIIssue::Type::Failure);
     co_await CoShareImageCapture();
-    OfferWayOn(false);
+    co_await CoOfferWayOn(false);
     co_await CoIdle();
 }
 

@@ -52,6 +52,7 @@ children:
 }
 
 TEST_F(CameraTest, AWideWindowIsLetterboxedAndALowResolutionFillsFewerPixels) {
+    WriteAsset("settings.yaml", "letterbox: 0000FF");
     Build("Sprite: {sprite: test/quarters, size: 3000}");
     Screen::SetWindowSize({1000, 667});
     EXPECT_EQ(Screen::FromWindow({312, 667}), Vec2(0, 0));
@@ -61,7 +62,7 @@ TEST_F(CameraTest, AWideWindowIsLetterboxedAndALowResolutionFillsFewerPixels) {
         Shoot();
         EXPECT_EQ(Screen::PictureSize().x, width / 2);
         EXPECT_EQ((std::array{At(-380, 600), At(-370, 600), At(370, -600), At(380, -600)}),
-                  (std::array<std::string, 4>{kBlack, kRed, kWhite, kBlack}));
+                  (std::array<std::string, 4>{kBlue, kRed, kWhite, kBlue}));
     }
 }
 
