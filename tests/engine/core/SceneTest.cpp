@@ -51,9 +51,30 @@ struct Probe : Component {
     bool m_hidesAtStart = false;
 };
 
+/// Makes a piece from a template by name: as it is created, or from a task a frame later.
+struct Maker : Component {
+    static void Describe(Fields<Maker>& a_fields) {
+        a_fields.Add("piece", &Maker::m_piece);
+        a_fields.Add("later", &Maker::m_isLater);
+    }
+    void OnCreate() override {
+        if (m_isLater)
+            StartTask(CoMake());
+        else
+            Instantiate(Template(m_piece), GetNode());
+    }
+    Task CoMake() {
+        co_await NextFrame();
+        Instantiate(Template(m_piece), GetNode());
+    }
+
+    std::string m_piece;
+    bool m_isLater = false;
+};
+
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() { RegisterComponents<Probe>(); }
+    SceneTest() { RegisterComponents<Probe, Maker>(); }
     static std::vector<std::string> TakeTrace() { return std::exchange(*s_trace, {}); }
 };
 
@@ -135,6 +156,13 @@ TEST_F(SceneTest, FaultyDataNamesItsLineAndLeavesNothingBehind) {
         EXPECT_THAT(DataErrorOf([&] { Build(yaml); }), HasSubstr(message));
         EXPECT_EQ(TheWorld().NodeCount(), 0U);
     }
+}
+
+TEST_F(SceneTest, AFaultyFileMetInsideAHookEndsTheRunWithItsLine) {
+    WriteAsset("templates/Piece.yaml", "name: piece\nProbe: {cuont: 1}");
+    EXPECT_THAT(DataErrorOf([&] { Build("Maker: {piece: Piece}"); }), HasSubstr("Piece.yaml:2: Probe has no field"));
+    Build("Maker: {piece: Piece, later: true}");
+    EXPECT_THAT(DataErrorOf([&] { RunFrames(2); }), HasSubstr("Piece.yaml:2: Probe has no field"));
 }
 
 TEST_F(SceneTest, TablesJoinTheirTopicsAndUnloadWhenUnreferenced) {
