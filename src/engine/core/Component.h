@@ -49,12 +49,12 @@ public:
     void CancelCalls(std::string_view a_method = {});
 
     /// Runs a callback into this component. An exception is logged as an error, and the game goes on; a fault in
-    /// a data file is not, since what was built from it is incomplete: it ends the run with its file and line.
+    /// the text of a data file goes on up, to end the run with its file and line.
     template <class Callback>
     void Guard(Callback&& a_callback) {
         try {
             a_callback();
-        } catch (const DataError&) {
+        } catch (const FileFault&) {
             throw;
         } catch (const std::exception& error) {
             ReportFailure(error);
