@@ -28,7 +28,12 @@ Runtime::Runtime(const Options& a_options) {
 }
 
 Runtime::~Runtime() {
-    TheWorld().DestroyEverything();
+    // A faulty data file met by a destruction hook can only be told here: a destructor cannot pass it on.
+    try {
+        TheWorld().DestroyEverything();
+    } catch (const FileFault& fault) {
+        Log::Error("{}", fault.what());
+    }
     ResetRunState();
 }
 

@@ -51,17 +51,22 @@ struct Probe : Component {
     bool m_hidesAtStart = false;
 };
 
-/// Makes a piece from a template by name: as it is created, or from a task a frame later.
+/// Makes a piece from a template by name: as it is created, from a task a frame later, or as it is destroyed.
 struct Maker : Component {
     static void Describe(Fields<Maker>& a_fields) {
         a_fields.Add("piece", &Maker::m_piece);
         a_fields.Add("later", &Maker::m_isLater);
+        a_fields.Add("atEnd", &Maker::m_isAtEnd);
     }
     void OnCreate() override {
-        if (m_isLater)
+        if (m_isLater) {
             StartTask(CoMake());
-        else
+        } else if (!m_isAtEnd) {
             Instantiate(Template(m_piece), GetNode());
+        }
+    }
+    void OnDestroy() override {
+        if (m_isAtEnd) Instantiate(Template(m_piece));
     }
     Task CoMake() {
         co_await NextFrame();
@@ -70,6 +75,7 @@ struct Maker : Component {
 
     std::string m_piece;
     bool m_isLater = false;
+    bool m_isAtEnd = false;
 };
 
 class SceneTest : public EngineTest {
@@ -163,6 +169,11 @@ TEST_F(SceneTest, AFaultyFileMetInsideAHookEndsTheRunWithItsLine) {
     EXPECT_THAT(DataErrorOf([&] { Build("Maker: {piece: Piece}"); }), HasSubstr("Piece.yaml:2: Probe has no field"));
     Build("Maker: {piece: Piece, later: true}");
     EXPECT_THAT(DataErrorOf([&] { RunFrames(2); }), HasSubstr("Piece.yaml:2: Probe has no field"));
+
+    // The end of the run cannot pass it on, so it is logged there.
+    Build("Maker: {piece: Piece, atEnd: true}");
+    m_runtime.reset();
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("Piece.yaml:2: Probe has no field")));
 }
 
 TEST_F(SceneTest, TablesJoinTheirTopicsAndUnloadWhenUnreferenced) {
