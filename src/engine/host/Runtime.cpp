@@ -28,12 +28,7 @@ Runtime::Runtime(const Options& a_options) {
 }
 
 Runtime::~Runtime() {
-    // A faulty data file met by a destruction hook can only be told here: a destructor cannot pass it on.
-    try {
-        TheWorld().DestroyEverything();
-    } catch (const FileFault& fault) {
-        Log::Error("{}", fault.what());
-    }
+    TheWorld().DestroyEverything();
     ResetRunState();
 }
 

@@ -170,7 +170,7 @@ TEST_F(SceneTest, AFaultyFileMetInsideAHookEndsTheRunWithItsLine) {
     Build("Maker: {piece: Piece, later: true}");
     EXPECT_THAT(DataErrorOf([&] { RunFrames(2); }), HasSubstr("Piece.yaml:2: Probe has no field"));
 
-    // The end of the run cannot pass it on, so it is logged there.
+    // A destruction runs to its end, and so does the run's.
     Build("Maker: {piece: Piece, atEnd: true}");
     m_runtime.reset();
     EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("Piece.yaml:2: Probe has no field")));
