@@ -75,6 +75,11 @@ TEST(AssetCheckTest, ReportsEachFaultWithItsFileAndLine) {
     const TemporaryFolder stray;
     stray.Write("tables/Stray.yaml", "list: []");
     EXPECT_THAT(CheckAssets({stray.Path()}), testing::ElementsAre(HasSubstr("Stray.yaml:1: nothing names this table")));
+
+    // A table that the game reads first stands alone, not under every name it would have resolved.
+    const TemporaryFolder torn;
+    torn.Write("tables/GlobalString.yaml", "list:\n  - {m_name: CONST_STR_VersionInfo, m_value: [1, 2}");
+    EXPECT_THAT(CheckAssets({torn.Path()}), testing::ElementsAre(HasSubstr("GlobalString.yaml:2:")));
 }
 
 }  // namespace

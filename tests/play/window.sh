@@ -12,8 +12,8 @@ cmake --install "$1" --prefix "$work/installed" >/dev/null
 cd /
 soruna=("$work/installed/bin/soruna" --profile "$work/profile" --size 375x667)
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-# Under the sanitizers: the desktop's libraries that a real window loads (D-Bus, sound plugins, unloaded before the
-# end) keep a little memory to the end of the process. The game's own leaks are the other tests' to find.
+# Under the sanitizers: the X, GL and bus libraries of a real window leave memory behind, some of it in libraries
+# unloaded before it could be named. The game's own leaks are checked by every other test.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 env -u DISPLAY "${soruna[@]}" 2>"$work/log" && fail "it ran without a display"

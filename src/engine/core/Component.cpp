@@ -16,8 +16,16 @@ void Component::SyncLiveness() {
     const bool isLive = m_isCreated && m_isComponentEnabled && !m_isBeingDestroyed && m_node->IsActiveInTree();
     if (isLive == m_isLive) return;
     m_isLive = isLive;
-    if (isLive) TheWorld().Enlist(*this);
-    Guard([&] { isLive ? OnEnable() : OnDisable(); });
+    if (isLive) {
+        TheWorld().Enlist(*this);
+        return Guard([this] { OnEnable(); });
+    }
+    // What is on its way out can end nothing, so even a fault in a data file is only logged.
+    try {
+        OnDisable();
+    } catch (const std::exception& error) {
+        ReportFailure(error);
+    }
 }
 
 void Component::DestroyComponent() {

@@ -48,11 +48,14 @@ public:
     /// Without a name, cancels all.
     void CancelCalls(std::string_view a_method = {});
 
-    /// Runs a callback into this component. An exception is logged as an error, and the game goes on.
+    /// Runs a callback into this component. An exception is logged as an error, and the game goes on; a fault in
+    /// the text of a data file goes on up, to end the run with its file and line.
     template <class Callback>
     void Guard(Callback&& a_callback) {
         try {
             a_callback();
+        } catch (const FileFault&) {
+            throw;
         } catch (const std::exception& error) {
             ReportFailure(error);
         }

@@ -183,7 +183,12 @@ void World::Retire(const std::vector<Component*>& a_components) {
         if (std::exchange(component->m_isBeingDestroyed, true)) continue;
         component->StopTasks();
         component->SyncLiveness();
-        if (component->m_isCreated) component->Guard([component] { component->OnDestroy(); });
+        // As with disabling, every fault is only logged: the destruction has to run to its end.
+        try {
+            if (component->m_isCreated) component->OnDestroy();
+        } catch (const std::exception& error) {
+            component->ReportFailure(error);
+        }
         listedHooks |= component->m_listedHooks;
     }
     for (HookList& list : m_hookLists) {

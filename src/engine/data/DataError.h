@@ -21,4 +21,11 @@ public:
     explicit DataError(const std::string& a_message) : std::runtime_error(a_message) {}
 };
 
+/// A fault in the text of a data file: its syntax, an unknown key, a wrong type or a name that nothing has. What was
+/// being built from the file is incomplete, so the run ends with it rather than playing on.
+class FileFault : public DataError {
+public:
+    using DataError::DataError;
+};
+
 }  // namespace engine

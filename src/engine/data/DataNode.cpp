@@ -82,7 +82,7 @@ void DataNode::AllowKeys(std::initializer_list<std::string_view> a_keys) const {
 }
 
 void DataNode::Fail(const std::string& a_message) const {
-    throw DataError(m_where, a_message);
+    throw FileFault(m_where, a_message);
 }
 
 void DataNode::FailExpecting(std::string_view a_what) const {

@@ -39,7 +39,7 @@ public:
         Next();
         DataNode root = ReadValue(0);
         Next();
-        if (Next() != YAML_STREAM_END_EVENT) throw DataError(Here(), "expected one document only");
+        if (Next() != YAML_STREAM_END_EVENT) throw FileFault(Here(), "expected one document only");
         return root;
     }
 
@@ -51,13 +51,13 @@ private:
     yaml_event_type_t Next() {
         yaml_event_delete(&m_event);
         if (!yaml_parser_parse(&m_parser, &m_event)) {
-            throw DataError(At(m_parser.problem_mark), m_parser.problem ? m_parser.problem : "malformed YAML");
+            throw FileFault(At(m_parser.problem_mark), m_parser.problem ? m_parser.problem : "malformed YAML");
         }
         return m_event.type;
     }
 
     DataNode ReadValue(int a_depth) {
-        if (a_depth > kMaxDepth) throw DataError(Here(), "nested too deeply");
+        if (a_depth > kMaxDepth) throw FileFault(Here(), "nested too deeply");
         if (m_event.type == YAML_ALIAS_EVENT) return ReadAlias();
         const bool isScalar = m_event.type == YAML_SCALAR_EVENT;
         const bool isList = m_event.type == YAML_SEQUENCE_START_EVENT;
@@ -72,9 +72,9 @@ private:
     DataNode ReadAlias() {
         const std::string name = Text(m_event.data.alias.anchor);
         const auto found = m_anchors.find(name);
-        if (found == m_anchors.end()) throw DataError(Here(), "unknown anchor '" + name + "'");
+        if (found == m_anchors.end()) throw FileFault(Here(), "unknown anchor '" + name + "'");
         m_aliasedValues += CountValues(found->second);
-        if (m_aliasedValues > kMaxValues) throw DataError(Here(), "aliases expand to too much data");
+        if (m_aliasedValues > kMaxValues) throw FileFault(Here(), "aliases expand to too much data");
         return found->second;
     }
 

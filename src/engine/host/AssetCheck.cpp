@@ -28,7 +28,11 @@ void AssetCheck::Try(const std::function<void()>& a_check) {
 void AssetCheck::Resolve(const std::string& a_kind, const std::string& a_name, SourceLocation a_where) {
     Try([&] {
         const auto kind = m_nameKinds.find(a_kind);
-        if (kind == m_nameKinds.end()) throw DataError(a_where, "nothing resolves names of the kind " + a_kind);
+        if (kind == m_nameKinds.end()) {
+            // A fault found earlier, such as a table that cannot be read, keeps the game from naming its kinds.
+            if (!m_faults.empty()) return;
+            throw DataError(a_where, "nothing resolves names of the kind " + a_kind);
+        }
         if (!kind->second(a_name)) throw DataError(a_where, fmt::format("there is no {} '{}'", a_kind, a_name));
     });
 }

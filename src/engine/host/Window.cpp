@@ -92,10 +92,11 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+Window* Window::s_offscreen = nullptr;
+
 void Window::RequireContext() {
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext()) return;
-    // Never closed: textures may be freed as late as the end of the process.
-    [[maybe_unused]] static const Window* const s_offscreen = new Window(Mode::Offscreen, "", Screen::Size());
+    if (!s_offscreen) s_offscreen = new Window(Mode::Offscreen, "", Screen::Size());
 }
 
 Vec2i Window::Size() const {

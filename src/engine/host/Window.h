@@ -38,6 +38,10 @@ private:
     void Open(Mode a_mode, const std::string& a_title, Vec2i a_size);
     void Close();
 
+    /// Never closed: textures may be freed as late as the end of the process. A member, so that the optimiser keeps
+    /// the pointer and a leak check sees that it is still held.
+    static Window* s_offscreen;
+
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
 };

@@ -51,9 +51,36 @@ struct Probe : Component {
     bool m_hidesAtStart = false;
 };
 
+/// Makes a piece from a template by name: as it is created, from a task a frame later, or as it is destroyed.
+struct Maker : Component {
+    static void Describe(Fields<Maker>& a_fields) {
+        a_fields.Add("piece", &Maker::m_piece);
+        a_fields.Add("later", &Maker::m_isLater);
+        a_fields.Add("atEnd", &Maker::m_isAtEnd);
+    }
+    void OnCreate() override {
+        if (m_isLater) {
+            StartTask(CoMake());
+        } else if (!m_isAtEnd) {
+            Instantiate(Template(m_piece), GetNode());
+        }
+    }
+    void OnDestroy() override {
+        if (m_isAtEnd) Instantiate(Template(m_piece));
+    }
+    Task CoMake() {
+        co_await NextFrame();
+        Instantiate(Template(m_piece), GetNode());
+    }
+
+    std::string m_piece;
+    bool m_isLater = false;
+    bool m_isAtEnd = false;
+};
+
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() { RegisterComponents<Probe>(); }
+    SceneTest() { RegisterComponents<Probe, Maker>(); }
     static std::vector<std::string> TakeTrace() { return std::exchange(*s_trace, {}); }
 };
 
@@ -135,6 +162,18 @@ TEST_F(SceneTest, FaultyDataNamesItsLineAndLeavesNothingBehind) {
         EXPECT_THAT(DataErrorOf([&] { Build(yaml); }), HasSubstr(message));
         EXPECT_EQ(TheWorld().NodeCount(), 0U);
     }
+}
+
+TEST_F(SceneTest, AFaultyFileMetInsideAHookEndsTheRunWithItsLine) {
+    WriteAsset("templates/Piece.yaml", "name: piece\nProbe: {cuont: 1}");
+    EXPECT_THAT(DataErrorOf([&] { Build("Maker: {piece: Piece}"); }), HasSubstr("Piece.yaml:2: Probe has no field"));
+    Build("Maker: {piece: Piece, later: true}");
+    EXPECT_THAT(DataErrorOf([&] { RunFrames(2); }), HasSubstr("Piece.yaml:2: Probe has no field"));
+
+    // A destruction runs to its end, and so does the run's.
+    Build("Maker: {piece: Piece, atEnd: true}");
+    m_runtime.reset();
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("Piece.yaml:2: Probe has no field")));
 }
 
 TEST_F(SceneTest, TablesJoinTheirTopicsAndUnloadWhenUnreferenced) {
