@@ -33,7 +33,8 @@ void Join(DataNode& a_whole, const DataNode& a_part) {
 DataNode ReadTopic(const std::string& a_path) {
     DataNode topic = ReadYamlFile(a_path);
     if (topic.IsList() || !(topic.Find("columns") || topic.Find("defaults"))) return topic;
-    DataNode rows;
+    // The expanded list keeps the place of the written one, so that a clash when it is joined says where.
+    DataNode rows(DataNode::Kind::List, topic.Require("list").Where());
     for (const DataNode& row : ExpandTableRows(topic)) rows.Append(row);
     DataNode expanded;
     expanded.Set("list", std::move(rows));

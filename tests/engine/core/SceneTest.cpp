@@ -150,6 +150,11 @@ TEST_F(SceneTest, TablesJoinTheirTopicsAndUnloadWhenUnreferenced) {
     RunFrames();
     Assets().UnloadUnused();
     EXPECT_EQ(Assets().LoadedCount(), 0U);
+
+    // A clash with a shortened topic names its place.
+    WriteAsset("tables/Prizes.yaml", "list: 4");
+    WriteAsset("tables/more/Prizes.a.yaml", "{columns: [id], list: [[4]]}");
+    EXPECT_THAT(DataErrorOf([&] { Build("Probe: {prizes: Prizes}"); }), testing::ContainsRegex("\\.yaml:[0-9]+: "));
 }
 
 TEST_F(SceneTest, OnlyKeptRootsSurviveAReplacingLoad) {
