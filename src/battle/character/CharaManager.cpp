@@ -1,7 +1,7 @@
 #include "battle/character/CharaManager.h"
 
 #include <algorithm>
-#include <ranges>
+#include <vector>
 
 #include "battle/controllers/AIEnemyController.h"
 #include "battle/controllers/PlayerController.h"
@@ -16,8 +16,12 @@ using Object::Character::Chara;
 
 namespace {
 
-auto Living(const std::vector<Ref<Chara>>& a_charas) {
-    return a_charas | std::views::filter([](const Chara* a_chara) { return a_chara != nullptr; });
+std::vector<Chara*> Living(const std::vector<Ref<Chara>>& a_charas) {
+    std::vector<Chara*> living;
+    for (Chara* chara : a_charas) {
+        if (chara) living.push_back(chara);
+    }
+    return living;
 }
 
 }  // namespace

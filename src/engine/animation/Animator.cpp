@@ -90,9 +90,6 @@ void Animator::SetFloat(std::string_view a_name, float a_value) {
 float Animator::GetFloat(std::string_view a_name) const {
     return m_run->m_parameters.Get(a_name);
 }
-bool Animator::HasParameter(std::string_view a_name) const {
-    return m_run->m_parameters.Find(a_name).has_value();
-}
 void Animator::SetTrigger(std::string_view a_name) {
     m_run->m_parameters.Fire(a_name);
 }

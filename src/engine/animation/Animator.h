@@ -33,7 +33,6 @@ public:
     bool GetBool(std::string_view a_name) const { return GetFloat(a_name) != 0; }
     int GetInt(std::string_view a_name) const { return static_cast<int>(GetFloat(a_name)); }
     float GetFloat(std::string_view a_name) const;
-    bool HasParameter(std::string_view a_name) const;
 
     /// The trigger stays set until a transition uses it or it is reset.
     void SetTrigger(std::string_view a_name);

@@ -1,6 +1,7 @@
 #include "engine/graphics/Batch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
@@ -18,7 +19,7 @@ constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kLeastOpaqueLayers = 0.05f;
 
 uint8_t ToByte(float a_value) {
-    return static_cast<uint8_t>(std::clamp(a_value, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(a_value, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ std::span<Camera* const> Camera::All() {
 }
 
 Camera* Camera::For(const Node& a_node) {
-    for (Camera* camera : All() | std::views::reverse) {
-        if (camera->DrawsToScreen() && camera->Shows(a_node)) return camera;
+    const std::span<Camera* const> cameras = All();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if ((*camera)->DrawsToScreen() && (*camera)->Shows(a_node)) return *camera;
     }
     return nullptr;
 }

@@ -18,7 +18,8 @@ struct SortKey {
     SortKey() = default;
     SortKey(const Node& a_node, int a_order);
 
-    auto operator<=>(const SortKey&) const = default;
+    // The check mistakes the defaulted comparison for a comparison with a literal 0.
+    auto operator<=>(const SortKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// Whether, under one camera, a thing of this order on the first node is drawn before (under) the second.

@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Node.h"
 #include "engine/graphics/Batch.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"

@@ -13,12 +13,14 @@ using Section = std::vector<std::string_view>;
 /// The blocks of text between empty lines, each with its top row first.
 std::vector<Section> SplitIntoSections(std::string_view a_text) {
     std::vector<Section> sections(1);
-    for (const auto piece : std::views::split(a_text, '\n')) {
-        if (!piece.empty()) {
-            sections.back().emplace_back(piece.begin(), piece.end());
+    for (size_t start = 0; start <= a_text.size();) {
+        const size_t end = std::min(a_text.find('\n', start), a_text.size());
+        if (end > start) {
+            sections.back().push_back(a_text.substr(start, end - start));
         } else if (!sections.back().empty()) {
             sections.emplace_back();
         }
+        start = end + 1;
     }
     return sections;
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/graphics/Screen.h"

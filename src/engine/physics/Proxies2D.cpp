@@ -56,7 +56,8 @@ ColliderProxy2D::~ColliderProxy2D() {
 }
 
 ColliderProxy2D& ColliderProxy2D::Of(b2Fixture& a_fixture) {
-    return *reinterpret_cast<ColliderProxy2D*>(a_fixture.GetUserData().pointer);
+    // The fixture keeps its owner as an integer, so the cast back cannot be avoided.
+    return *reinterpret_cast<ColliderProxy2D*>(a_fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void ColliderProxy2D::CreateFixtures() {

@@ -41,7 +41,7 @@ bool GameNames::IsEntryOrStem(const std::string& a_name) const {
 
 bool GameNames::IsCommand(const std::string& a_command) const {
     const auto tokens = KVO_GlobalCommand::Split(a_command);
-    const std::string name(tokens.front());
+    const std::string& name = tokens.front();
     const std::string argument(tokens.size() > 1 ? tokens[1] : "");
     if (!KVO_GlobalCommand::IsCommand(name)) return false;
     if (argument.find("[value]") != std::string::npos) return true;

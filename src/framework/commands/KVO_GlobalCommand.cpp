@@ -92,6 +92,7 @@ bool KVO_GlobalCommand::IsCommand(std::string_view a_name) {
 
 std::vector<std::string_view> KVO_GlobalCommand::CommandNames() {
     std::vector<std::string_view> names;
+    names.reserve(s_commandDict.size());
     for (const auto& [name, command] : s_commandDict) names.push_back(name);
     return names;
 }

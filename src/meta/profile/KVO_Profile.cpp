@@ -143,7 +143,9 @@ Task KVO_Profile::CoPlay(int a_index) {
     m_chara->PlayPose(a_index);
     m_isPlaying = true;
     const KVO_List_ProfileParam& page = m_paramList[m_paramIndex];
-    for (const Item* item : std::views::reverse(m_playItemList)) item->m_anim->SetBool(ui::kIsOpen, false);
+    for (auto item = m_playItemList.rbegin(); item != m_playItemList.rend(); ++item) {
+        (*item)->m_anim->SetBool(ui::kIsOpen, false);
+    }
     m_playItemList.clear();
     co_await NextFrame();
 

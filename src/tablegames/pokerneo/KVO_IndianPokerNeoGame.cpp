@@ -14,8 +14,6 @@
 namespace {
 
 using enum KVO_Define_MissionType;
-using poker_neo::CHOOSER;
-using poker_neo::PLAYER;
 
 constexpr int kScenarioMatchStart = 70000;
 constexpr int kScenarioGameStart = 70001;

@@ -3,8 +3,6 @@
 
 namespace {
 
-using poker_neo::CHOOSER;
-using poker_neo::PLAYER;
 using poker_neo::TurnEffect;
 
 constexpr float kInfoSeconds = 0.75f;

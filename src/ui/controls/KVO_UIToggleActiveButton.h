@@ -14,7 +14,8 @@ public:
     void Reflesh();
     /// Refreshes, unless the scene hides this control and so plays at the normal speed.
     void Setup();
-    void OnEnabld() { Reflesh(); }
+    /// Not the enable hook, for all its name: nothing calls it when the control is enabled.
+    void OnEnabld() { Reflesh(); }  // NOLINT(bugprone-virtual-near-miss)
     Task OnClickButton(int a_index);
 
     void OnStart() override;

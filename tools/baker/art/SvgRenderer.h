@@ -5,7 +5,7 @@
 
 #include "baker/art/Image.h"
 
-struct _RsvgHandle;
+struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): librsvg names its handle so
 
 namespace baker {
 

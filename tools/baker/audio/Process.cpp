@@ -20,6 +20,7 @@ std::string RunProgram(std::vector<std::string> a_command, const std::filesystem
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
 
     std::vector<char*> arguments;
+    arguments.reserve(a_command.size() + 1);
     for (std::string& word : a_command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

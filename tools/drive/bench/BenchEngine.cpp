@@ -30,6 +30,7 @@ public:
 
     double MedianFrameMilliseconds() {
         std::vector<double> frames;
+        frames.reserve(kSamples);
         for (int frame = 0; frame < kSamples; ++frame) frames.push_back(Bench::Time([this] { RunFrame(); }));
         return Bench::Percentile(frames, 0.5);
     }

@@ -45,6 +45,7 @@ Cost RunInChild(void (*a_run)()) {
 
 Cost MedianOf(void (*a_run)()) {
     std::vector<Cost> costs;
+    costs.reserve(kLaunches);
     for (int launch = 0; launch < kLaunches; ++launch) costs.push_back(RunInChild(a_run));
     std::ranges::sort(costs, {}, &Cost::m_milliseconds);
     return costs[kLaunches / 2];
