@@ -38,7 +38,9 @@ bool PlaysToTheEndOfSpeed(Driver& a_game) {
 TEST_P(SoakTest, RandomTapsNeverBreakOrTrapTheGame) {
     constexpr double kLongestStaySeconds = 1200;
     Show(GetParam());
-    const double end = Clock::UnscaledTime() + 60.0 * Effort();
+    const double start = Clock::UnscaledTime();
+    const double end = start + 60.0 * Effort();
+    int waitsInSpeed = 0;
     while (Clock::UnscaledTime() < end) {
         const Ref<KVO_Scene> scene = KVO_System::SceneManager()->GetCurrentScene();
         double deadline = Clock::UnscaledTime() + kLongestStaySeconds;
@@ -47,10 +49,13 @@ TEST_P(SoakTest, RandomTapsNeverBreakOrTrapTheGame) {
             m_game.ThrowLoggedErrors();
             if (Clock::UnscaledTime() < deadline) continue;
             ASSERT_TRUE(PlaysToTheEndOfSpeed(m_game)) << "trapped in:\n" << m_game.Dump();
+            ++waitsInSpeed;
             m_game.ThrowLoggedErrors();
             deadline = Clock::UnscaledTime() + kLongestStaySeconds;
         } while (scene);
     }
+    fmt::print("Played {:.0f} s from {} on seed {}; {} long waits in Speed were played out\n",
+               Clock::UnscaledTime() - start, GetParam(), SoakSeed(), waitsInSpeed);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, SoakTest, testing::ValuesIn(ShippedScenes()),

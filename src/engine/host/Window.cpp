@@ -94,8 +94,10 @@ void Window::Close() {
 
 void Window::RequireContext() {
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext()) return;
-    // Never closed: textures may be freed as late as the end of the process.
-    [[maybe_unused]] static const Window* const s_offscreen = new Window(Mode::Offscreen, "", Screen::Size());
+    // Never closed: textures may be freed as late as the end of the process. It is kept in a pointer that is read,
+    // so that the compiler cannot drop the pointer and the leak checker still sees it held.
+    static Window* s_offscreen = nullptr;
+    if (!s_offscreen) s_offscreen = new Window(Mode::Offscreen, "", Screen::Size());
 }
 
 Vec2i Window::Size() const {
