@@ -25,6 +25,10 @@ bool PlaysToTheEndOfSpeed(Driver& a_game) {
     const std::vector<KVO_Speed*> games = TheWorld().FindAll<KVO_Speed>();
     if (games.empty() || games.front()->IsGameOver()) return false;
     const Ref<KVO_Speed> speed = games.front();
+    const KVO_Speed::Player& you = speed->Side(KVO_Speed::PlayerType::Player);
+    const bool holdsAPlayableCard = std::ranges::any_of(
+        you.m_place.m_cardList, [&](const KVO_Speed_Card* a_card) { return speed->FindLeadFor(a_card) != nullptr; });
+    if (!holdsAPlayableCard) return false;
     SpeedBot bot(*speed, 0.5f);
     for (const double end = Clock::UnscaledTime() + kLongestGameSeconds; Clock::UnscaledTime() < end;) {
         bot.Play();
