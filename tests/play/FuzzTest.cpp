@@ -98,4 +98,20 @@ TEST(DataFuzzTest, ADamagedFileGivesFaultsAndNeverACrash) {
     EXPECT_GT(faultCount, 0U);
 }
 
+TEST(DataFuzzTest, WhatTheFuzzFoundNamesItsFile) {
+    struct Case {
+        std::string m_file, m_text, m_fault;
+    };
+    const Case cases[] = {
+        // A table's list made a plain value, beside a topic of the table that has columns of its own.
+        {"tables/sound/SoundBGM.yaml", "list: 7\n", "SoundBGM\\.[a-z]+\\.yaml:[0-9]+: 'list' is already set"},
+    };
+    for (const Case& one : cases) {
+        const TemporaryFolder overlay;
+        overlay.Write(one.m_file, one.m_text);
+        EXPECT_THAT(CheckAssets({overlay.Path()}), testing::Contains(testing::ContainsRegex(one.m_fault)))
+            << one.m_file;
+    }
+}
+
 }  // namespace

@@ -1,30 +1,65 @@
 #include <malloc.h>
 
 #include "drive/ShippedScenes.h"
+#include "drive/bots/SpeedBot.h"
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Texture.h"
 #include "framework/scene/KVO_Scene.h"
 #include "support/Effort.h"
 #include "support/PlayTest.h"
+#include "tablegames/speed/KVO_Speed.h"
 
 namespace {
 
-class SoakTest : public PlayTest, public testing::WithParamInterface<std::string> {};
+class SoakTest : public PlayTest, public testing::WithParamInterface<std::string> {
+protected:
+    SoakTest() : PlayTest("", {.m_profile = "", .m_overlays = {}, .m_seed = SoakSeed()}) {}
+};
+
+/// Speed waits for as long as the player holds a card that could be played, and its menu button is off during play:
+/// a long stay there is the game's rule. It is no dead end when a player who plays the cards brings the game to its
+/// end.
+bool PlaysToTheEndOfSpeed(Driver& a_game) {
+    constexpr double kLongestGameSeconds = 600;
+    const std::vector<KVO_Speed*> games = TheWorld().FindAll<KVO_Speed>();
+    if (games.empty() || games.front()->IsGameOver()) return false;
+    const Ref<KVO_Speed> speed = games.front();
+    const KVO_Speed::Player& you = speed->Side(KVO_Speed::PlayerType::Player);
+    const bool holdsAPlayableCard = std::ranges::any_of(
+        you.m_place.m_cardList, [&](const KVO_Speed_Card* a_card) { return speed->FindLeadFor(a_card) != nullptr; });
+    if (!holdsAPlayableCard) return false;
+    SpeedBot bot(*speed, 0.5f);
+    for (const double end = Clock::UnscaledTime() + kLongestGameSeconds; Clock::UnscaledTime() < end;) {
+        bot.Play();
+        a_game.RunFrames(1);
+        if (!speed || speed->IsGameOver()) return true;
+    }
+    return false;
+}
 
 /// No error in the log, and no dead end: sooner or later the taps always lead out of a scene.
 TEST_P(SoakTest, RandomTapsNeverBreakOrTrapTheGame) {
     constexpr double kLongestStaySeconds = 1200;
     Show(GetParam());
-    const double end = Clock::UnscaledTime() + 60.0 * Effort();
+    const double start = Clock::UnscaledTime();
+    const double end = start + 60.0 * Effort();
+    int waitsInSpeed = 0;
     while (Clock::UnscaledTime() < end) {
         const Ref<KVO_Scene> scene = KVO_System::SceneManager()->GetCurrentScene();
-        const double deadline = Clock::UnscaledTime() + kLongestStaySeconds;
+        double deadline = Clock::UnscaledTime() + kLongestStaySeconds;
         do {
             m_game.Monkey(2);
             m_game.ThrowLoggedErrors();
-            ASSERT_LT(Clock::UnscaledTime(), deadline) << "trapped in:\n" << m_game.Dump();
+            if (Clock::UnscaledTime() < deadline) continue;
+            ASSERT_TRUE(PlaysToTheEndOfSpeed(m_game)) << "trapped in:\n" << m_game.Dump();
+            ++waitsInSpeed;
+            m_game.ThrowLoggedErrors();
+            deadline = Clock::UnscaledTime() + kLongestStaySeconds;
         } while (scene);
     }
+    fmt::print("Played {:.0f} s from {} on seed {}; {} long waits in Speed were played out\n",
+               Clock::UnscaledTime() - start, GetParam(), SoakSeed(), waitsInSpeed);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, SoakTest, testing::ValuesIn(ShippedScenes()),
@@ -51,7 +86,7 @@ TEST(DeterminismTest, TheSameSeedGivesTheSameSave) {
 class LongRunTest : public PlayTest {
 protected:
     struct Usage {
-        std::size_t m_nodes, m_tasks, m_assets, m_heapBytes;
+        std::size_t m_nodes, m_tasks, m_assets, m_textures, m_heapBytes;
     };
 
     Usage UsageAtTitle() {
@@ -60,7 +95,7 @@ protected:
         Screen::Capture();
         const auto heap = mallinfo2();
         return {TheWorld().NodeCount(), TheWorld().Tasks().TaskCount(), Assets().LoadedCount(),
-                heap.uordblks + heap.hblkhd};
+                Texture::UploadedCount(), heap.uordblks + heap.hblkhd};
     }
 
     void Tour(std::size_t a_changes, std::size_t a_drawEvery) {
@@ -88,6 +123,8 @@ TEST_F(LongRunTest, FiveHundredSceneChangesLeaveNothingBehind) {
     EXPECT_EQ(after.m_nodes, before.m_nodes);
     EXPECT_EQ(after.m_tasks, before.m_tasks);
     EXPECT_LE(after.m_assets, before.m_assets + kAssetSlack);
+    EXPECT_LE(after.m_textures, before.m_textures + kAssetSlack);
+    EXPECT_GT(before.m_textures, 0U);
     EXPECT_LT(after.m_heapBytes, before.m_heapBytes + kHeapSlack);
 }
 

@@ -49,7 +49,10 @@ UvRect Texture::UvOf(Vec2i a_corner, Vec2i a_size) const {
 
 void Texture::Bind() {
     const bool isNew = m_handle == 0;
-    if (isNew) glGenTextures(1, &m_handle);
+    if (isNew) {
+        glGenTextures(1, &m_handle);
+        ++s_uploadedCount;
+    }
     glBindTexture(GL_TEXTURE_2D, m_handle);
     if (isNew) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -61,8 +64,10 @@ void Texture::Bind() {
 }
 
 void Texture::Release() {
-    if (m_handle != 0) glDeleteTextures(1, &m_handle);
+    if (m_handle == 0) return;
+    glDeleteTextures(1, &m_handle);
     m_handle = 0;
+    --s_uploadedCount;
 }
 
 FileTexture::FileTexture(std::filesystem::path a_file) : m_file(std::move(a_file)) {

@@ -41,12 +41,18 @@ public:
     /// Frees the GPU's copy; it comes back on the next use.
     virtual void Release();
 
+    /// How many textures have a copy on the GPU now, of every kind.
+    static std::size_t UploadedCount() { return s_uploadedCount; }
+
 protected:
     /// Brings the bound GPU texture up to date. `a_isNew` says that it has no storage yet.
     virtual void Upload(bool a_isNew) = 0;
 
     Vec2i m_size{0, 0};
     unsigned m_handle = 0;
+
+private:
+    static inline std::size_t s_uploadedCount = 0;
 };
 
 /// A texture read from a baked atlas page.

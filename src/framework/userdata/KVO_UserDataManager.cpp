@@ -58,9 +58,9 @@ void Read(KVO_List_UserDataDate& a_entry) {
     SavedValue::Warn(a_entry.name(), "no date");
 }
 
-void ShowSavedNotice() {
+void ShowNotice(KVO_UIObject* (KVO_UIHeader::*a_which)() const) {
     if (!KVO_System::Instance()->IsReady()) return;
-    KVO_UIObject* notice = KVO_System::UICommon()->Header()->UIFinishSaved();
+    KVO_UIObject* notice = (KVO_System::UICommon()->Header()->*a_which)();
     // Off first, so that a notice that is still showing starts again.
     notice->SetActive(false);
     notice->Open();
@@ -151,10 +151,14 @@ bool KVO_UserDataManager::Save(bool a_isSaveEffect) {
     for (const auto& entry : m_userDataString) preferences.SetString(entry.name(), entry.GetValue());
     for (const auto& entry : m_userDataDate) preferences.SetString(entry.name(), std::to_string(entry.GetValue()));
     for (const auto& item : m_userDataInventory) item.SetSaveData();
-    if (!preferences.Flush()) return false;
+    if (!preferences.Flush()) {
+        // Every failed save says so, the quiet ones too: the player would otherwise lose play without knowing.
+        ShowNotice(&KVO_UIHeader::UINotSaved);
+        return false;
+    }
 
     Log::Info("Save");
-    if (a_isSaveEffect) ShowSavedNotice();
+    if (a_isSaveEffect) ShowNotice(&KVO_UIHeader::UIFinishSaved);
     return true;
 }
 

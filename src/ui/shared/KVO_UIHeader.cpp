@@ -22,6 +22,7 @@ void KVO_UIHeader::Describe(Fields<KVO_UIHeader>& a_fields) {
     a_fields.Add("m_uiRank", &KVO_UIHeader::m_uiRank).Required();
     a_fields.Add("m_uiRankChanger", &KVO_UIHeader::m_uiRankChanger).Required();
     a_fields.Add("m_uiFinishSaved", &KVO_UIHeader::m_uiFinishSaved).Required();
+    a_fields.Add("m_uiNotSaved", &KVO_UIHeader::m_uiNotSaved).Required();
     a_fields.Add("m_uiDailyMission", &KVO_UIHeader::m_uiDailyMission).Required();
     a_fields.Add("m_uiMissionProgress", &KVO_UIHeader::m_uiMissionProgress).Required();
     a_fields.Add("m_uiGameSpeed", &KVO_UIHeader::m_uiGameSpeed).Required();

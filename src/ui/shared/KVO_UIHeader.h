@@ -32,6 +32,8 @@ public:
     KVO_UIObject* UIRank() const { return m_uiRank->UIObject(); }
     KVO_UIObject* UIRankChanger() const { return m_uiRankChanger->UIObject(); }
     KVO_UIObject* UIFinishSaved() const { return m_uiFinishSaved->UIObject(); }
+    /// Shown whenever a save fails, as the save that is on disk stays as it was.
+    KVO_UIObject* UINotSaved() const { return m_uiNotSaved->UIObject(); }
     KVO_UIObject* UIDailyMission() const { return m_uiDailyMission->UIObject(); }
     KVO_UIObject* UIMissionProgress() const { return m_uiMissionProgress->UIObject(); }
     KVO_UIObject* UIGameSpeed() const { return m_uiGameSpeed->UIObject(); }
@@ -56,6 +58,7 @@ private:
     Ref<KVO_UISpawnObject> m_uiRank;
     Ref<KVO_UISpawnObject> m_uiRankChanger;
     Ref<KVO_UISpawnObject> m_uiFinishSaved;
+    Ref<KVO_UISpawnObject> m_uiNotSaved;
     Ref<KVO_UISpawnObject> m_uiDailyMission;
     Ref<KVO_UISpawnObject> m_uiMissionProgress;
     Ref<KVO_UISpawnObject> m_uiGameSpeed;

@@ -191,13 +191,6 @@ TEST_F(SceneTest, TablesJoinTheirTopicsAndUnloadWhenUnreferenced) {
     EXPECT_EQ(Assets().LoadedCount(), 0U);
 }
 
-TEST_F(SceneTest, ATopicThatClashesWithADamagedOneNamesAFile) {
-    WriteAsset("tables/Prizes.yaml", "list: 5");
-    WriteAsset("tables/more/Prizes.extra.yaml", "{columns: [id], list: [[3]]}");
-    EXPECT_THAT(DataErrorOf([&] { Build("Probe: {prizes: Prizes}"); }),
-                testing::MatchesRegex(".*Prizes\\.extra\\.yaml:[0-9]+: 'list' is already set"));
-}
-
 TEST_F(SceneTest, OnlyKeptRootsSurviveAReplacingLoad) {
     WriteAsset("scenes/One.yaml", "[{name: one, Probe: {friend: other}}, {name: other, Probe: ~}]");
     WriteAsset("scenes/Top.yaml", "[{name: top}]");

@@ -144,6 +144,7 @@ TEST_F(SaveFileTest, TwoHundredKillsAtRandomMomentsEachLeaveOneWholeSave) {
     constexpr int kLongestLifeMicroseconds = 25'000;
     SavedGame();
     int lastNumber = 1;
+    int killsMidWrite = 0;
     for (int round = 0; round < 200; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -163,6 +164,8 @@ TEST_F(SaveFileTest, TwoHundredKillsAtRandomMomentsEachLeaveOneWholeSave) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
+        // The rollback journal lives only while a save is being written.
+        killsMidWrite += fs::exists(m_file.string() + "-journal");
 
         const Preferences::Values saved = Restart().Saved();
         ASSERT_THAT(saved, SizeIs(kKeys));
@@ -172,6 +175,7 @@ TEST_F(SaveFileTest, TwoHundredKillsAtRandomMomentsEachLeaveOneWholeSave) {
         lastNumber = number;
     }
     EXPECT_GT(lastNumber, 1);
+    EXPECT_GT(killsMidWrite, 100);
 }
 
 TEST_F(SaveFileTest, AReadOnlyFolderLoadsButReportsEveryWrite) {
