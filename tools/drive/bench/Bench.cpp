@@ -22,6 +22,7 @@ constexpr int kSteppedFrames = 600;
 constexpr int kWarmUpFrames = 10;
 constexpr int kDrawnFrames = 110;
 constexpr double kSettlingSeconds = 3;
+constexpr int kDrawingsPerFrame = 3;
 
 }  // namespace
 
@@ -30,8 +31,11 @@ void Bench::RunAll() {
         {"engine", BenchEngine}, {"framework", BenchFramework}, {"battle", BenchBattle},
         {"meta", BenchMeta},     {"runner", BenchRunner},       {"tablegames", BenchTableGames}};
     const char* only = std::getenv("SORUNA_BENCH");
-    // Its children must not inherit a GL context.
+    // Its children must not inherit a GL context. They run the software GL as a player does.
     if (!only || only == std::string_view("process")) BenchProcess(*this);
+    // Drawing is measured on one thread of the software GL, layers and frames alike: its other threads share the
+    // machine's cores with whatever else runs, and make the figures swing with that. A value already set stands.
+    setenv("LP_NUM_THREADS", "1", 0);
     Window::RequireContext();
     MeasureLayer();
     for (const auto& [name, run] : groups) {
@@ -77,7 +81,7 @@ void Bench::MeasurePlay(Driver& a_driver, const std::string& a_subject, double a
     std::vector<double> frames;
     for (int frame = 0; frame < kWarmUpFrames + kDrawnFrames; ++frame) {
         double milliseconds = runFrame();
-        milliseconds += Time(Draw);
+        milliseconds += DrawTime();
         if (frame >= kWarmUpFrames) frames.push_back(milliseconds);
     }
     Report(a_subject, "drawn frame, median", Percentile(frames, 0.5) / m_layerMilliseconds, "layers");
@@ -112,6 +116,12 @@ double Bench::Time(const std::function<void()>& a_action) {
 void Bench::Draw() {
     RunLocal<Renderer>().DrawFrame();
     RunLocal<Renderer>().Finish();
+}
+
+double Bench::DrawTime() {
+    double least = INFINITY;
+    for (int drawing = 0; drawing < kDrawingsPerFrame; ++drawing) least = std::min(least, Time(Draw));
+    return least;
 }
 
 double Bench::Percentile(std::vector<double> a_samples, double a_share) {

@@ -46,6 +46,9 @@ public:
     static double Time(const std::function<void()>& a_action);
     /// Draws the scene as it stands, and waits until that is really done.
     static void Draw();
+    /// How long drawing the scene as it stands takes, in milliseconds: the least of a few drawings, so that a moment
+    /// in which the machine was busy with something else does not count.
+    static double DrawTime();
     /// The share of the samples, from 0 to 1, that the result is not below.
     static double Percentile(std::vector<double> a_samples, double a_share);
 

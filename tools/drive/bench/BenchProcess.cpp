@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cmath>
 #include <cstdio>
 
 #include "drive/Driver.h"
@@ -43,11 +44,19 @@ Cost RunInChild(void (*a_run)()) {
     return {milliseconds, static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
-Cost MedianOf(void (*a_run)()) {
-    std::vector<Cost> costs;
-    for (int launch = 0; launch < kLaunches; ++launch) costs.push_back(RunInChild(a_run));
-    std::ranges::sort(costs, {}, &Cost::m_milliseconds);
-    return costs[kLaunches / 2];
+/// The least time and memory of some launches of each, taken in turn, so that the machine's busy moments fall on both
+/// alike and only the cost of the work itself is left.
+std::pair<Cost, Cost> LeastOf(void (*a_first)(), void (*a_second)()) {
+    std::pair<Cost, Cost> least{{INFINITY, INFINITY}, {INFINITY, INFINITY}};
+    const auto keepLower = [](Cost& a_least, Cost a_cost) {
+        a_least.m_milliseconds = std::min(a_least.m_milliseconds, a_cost.m_milliseconds);
+        a_least.m_peakMebibytes = std::min(a_least.m_peakMebibytes, a_cost.m_peakMebibytes);
+    };
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        keepLower(least.first, RunInChild(a_first));
+        keepLower(least.second, RunInChild(a_second));
+    }
+    return least;
 }
 
 void OpenBareWindow() {
@@ -81,8 +90,7 @@ void TourEveryScene() {
 }  // namespace
 
 void BenchProcess(Bench& a_bench) {
-    const Cost bare = MedianOf(OpenBareWindow);
-    const Cost launch = MedianOf(LaunchToFirstFrame);
+    const auto [bare, launch] = LeastOf(OpenBareWindow, LaunchToFirstFrame);
     const Cost tour = RunInChild(TourEveryScene);
     a_bench.Report("bare window", "launch to first frame", bare.m_milliseconds, "ms");
     a_bench.Report("bare window", "peak memory", bare.m_peakMebibytes, "MiB");
