@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "drive/Driver.h"
 #include "drive/Json.h"
@@ -33,9 +34,10 @@ void Bench::RunAll() {
     const char* only = std::getenv("SORUNA_BENCH");
     // Its children must not inherit a GL context. They run the software GL as a player does.
     if (!only || only == std::string_view("process")) BenchProcess(*this);
-    // Drawing is measured on one thread of the software GL, layers and frames alike: its other threads share the
-    // machine's cores with whatever else runs, and make the figures swing with that. A value already set stands.
-    setenv("LP_NUM_THREADS", "1", 0);
+    // Drawing is measured with the software GL drawing on the calling thread, layers and frames alike, so that its
+    // cost can be read off that thread's processor time: its own threads share the machine's cores with whatever else
+    // runs, and make the figures swing with that. A value already set stands.
+    setenv("LP_NUM_THREADS", "0", 0);
     Window::RequireContext();
     MeasureLayer();
     for (const auto& [name, run] : groups) {
@@ -69,19 +71,18 @@ void Bench::Enter(Driver& a_driver, const std::string& a_scene, bool a_waitsForS
 
 void Bench::MeasurePlay(Driver& a_driver, const std::string& a_subject, double a_mostLayers,
                         const std::function<void()>& a_beforeFrame) {
-    const auto runFrame = [&] {
+    const auto runFrame = [&](double (*a_time)(const std::function<void()>&)) {
         if (a_beforeFrame) a_beforeFrame();
-        return Time([&] { a_driver.RunFrames(); });
+        return a_time([&] { a_driver.RunFrames(); });
     };
     double stepping = 0;
-    for (int frame = 0; frame < kSteppedFrames; ++frame) stepping += runFrame();
+    for (int frame = 0; frame < kSteppedFrames; ++frame) stepping += runFrame(Time);
     Report(a_subject, "stepping", kSteppedFrames * a_driver.FrameSeconds() * 1000 / stepping, "x real time",
            Target::AtLeast(kLeastSpeed));
 
     std::vector<double> frames;
     for (int frame = 0; frame < kWarmUpFrames + kDrawnFrames; ++frame) {
-        double milliseconds = runFrame();
-        milliseconds += DrawTime();
+        const double milliseconds = runFrame(ThreadTime) + DrawTime();
         if (frame >= kWarmUpFrames) frames.push_back(milliseconds);
     }
     Report(a_subject, "drawn frame, median", Percentile(frames, 0.5) / m_layerMilliseconds, "layers");
@@ -118,9 +119,20 @@ void Bench::Draw() {
     RunLocal<Renderer>().Finish();
 }
 
+double Bench::ThreadTime(const std::function<void()>& a_action) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    a_action();
+    return now() - start;
+}
+
 double Bench::DrawTime() {
     double least = INFINITY;
-    for (int drawing = 0; drawing < kDrawingsPerFrame; ++drawing) least = std::min(least, Time(Draw));
+    for (int drawing = 0; drawing < kDrawingsPerFrame; ++drawing) least = std::min(least, ThreadTime(Draw));
     return least;
 }
 

@@ -32,7 +32,7 @@ public:
         std::vector<double> frames;
         for (int frame = 0; frame < kSamples; ++frame) {
             // As the scenes' frames are measured: stepped, then drawn.
-            frames.push_back(Bench::Time([this] { m_runtime->RunFrame(kFrameSeconds); }) + Bench::DrawTime());
+            frames.push_back(Bench::ThreadTime([this] { m_runtime->RunFrame(kFrameSeconds); }) + Bench::DrawTime());
         }
         return Bench::Percentile(frames, 0.5);
     }
