@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -25,23 +27,41 @@ struct Cost {
     double m_peakMebibytes = 0;
 };
 
+/// When the measured work in a child was done. Its quitting and the end of its process are no part of the launch.
+std::chrono::steady_clock::time_point s_doneAt;
+
+void MarkDone() {
+    s_doneAt = std::chrono::steady_clock::now();
+}
+
 Cost RunInChild(void (*a_run)()) {
     int status = 0;
     rusage usage{};
-    const double milliseconds = Bench::Time([&] {
-        const pid_t child = fork();
-        if (child < 0) throw DriveError("cannot start a process to measure");
-        if (child > 0) return static_cast<void>(wait4(child, &status, 0, &usage));
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) throw DriveError("cannot start a process to measure");
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0) throw DriveError("cannot start a process to measure");
+    if (child == 0) {
+        close(pipe[0]);
         try {
             a_run();
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}\n", error.what());
             _exit(1);
         }
-        _exit(0);
-    });
-    if (status != 0) throw DriveError("a measured process failed");
-    return {milliseconds, static_cast<double>(usage.ru_maxrss) / 1024};
+        if (s_doneAt == std::chrono::steady_clock::time_point()) MarkDone();
+        const bool isWritten = write(pipe[1], &s_doneAt, sizeof s_doneAt) == sizeof s_doneAt;
+        _exit(isWritten ? 0 : 1);
+    }
+    close(pipe[1]);
+    std::chrono::steady_clock::time_point doneAt;
+    const bool isRead = read(pipe[0], &doneAt, sizeof doneAt) == sizeof doneAt;
+    close(pipe[0]);
+    wait4(child, &status, 0, &usage);
+    if (status != 0 || !isRead) throw DriveError("a measured process failed");
+    return {std::chrono::duration<double, std::milli>(doneAt - start).count(),
+            static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 /// The least time and memory of some launches of each, taken in turn, so that the machine's busy moments fall on both
@@ -62,6 +82,7 @@ std::pair<Cost, Cost> LeastOf(void (*a_first)(), void (*a_second)()) {
 void OpenBareWindow() {
     Window::RequireContext();
     Bench::Draw();  // With no camera this only clears.
+    MarkDone();
 }
 
 void LaunchToFirstFrame() {
@@ -69,6 +90,7 @@ void LaunchToFirstFrame() {
     Driver driver({});
     driver.RunFrames();
     Bench::Draw();
+    MarkDone();
 }
 
 void TourEveryScene() {
