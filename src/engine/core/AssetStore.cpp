@@ -33,9 +33,10 @@ void Join(DataNode& a_whole, const DataNode& a_part) {
 DataNode ReadTopic(const std::string& a_path) {
     DataNode topic = ReadYamlFile(a_path);
     if (topic.IsList() || !(topic.Find("columns") || topic.Find("defaults"))) return topic;
-    DataNode rows;
+    // Both stand where the topic does, so that a fault in joining them can name its place.
+    DataNode rows(DataNode::Kind::List, topic.Where());
     for (const DataNode& row : ExpandTableRows(topic)) rows.Append(row);
-    DataNode expanded;
+    DataNode expanded(DataNode::Kind::Map, topic.Where());
     expanded.Set("list", std::move(rows));
     return expanded;
 }
