@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the game, plays the real program into a battle with real mouse events, and quits it by signal.
+# Installs the game, plays the real program into a battle with real mouse events, minimises it, and quits it by
+# signal.
 # usage: xvfb-run window.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -37,6 +38,27 @@ click_until 375 240 Start
 click_until 375 240 Mode0
 click_until 687 65 PauseButton
 
+# cpu_ticks: the CPU time the game has used so far, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+# busy_ticks SECONDS: the CPU time the game uses in that long.
+busy_ticks() {
+    local before
+    before=$(cpu_ticks)
+    sleep "$1"
+    echo $(($(cpu_ticks) - before))
+}
+# Unmapped, the window counts as minimised. A drawn frame costs the software GL milliseconds, so a game that still
+# drew, or that spun, would use far more than a tenth of the time; shown, it uses about all of one core.
+window=$(xdotool search --onlyvisible --name '^Soruna$' | head -n 1)
+limit=$(($(getconf CLK_TCK) * 4 / 10))
+xdotool windowunmap "$window"
+sleep 1
+hidden=$(busy_ticks 4)
+[ "$hidden" -le "$limit" ] || fail "minimised, it used $hidden clock ticks in 4 s"
+xdotool windowmap "$window"
+sleep 1
+[ "$(busy_ticks 4)" -gt "$limit" ] || fail "it did not draw again when restored"
+
 "${soruna[@]}" 2>"$work/second" && fail "a second copy ran on the same profile"
 grep -q 'already running' "$work/second" || fail "a second copy did not say why it stopped"
 
@@ -45,4 +67,4 @@ wait "$game" || fail "it quit with status $?"
 game=
 grep -q '^error: ' "$work/log" && fail "it logged an error"
 [ -s "$work/profile/save.db" ] || fail "it did not save when it quit"
-echo "Played into a battle and quit cleanly."
+echo "Played into a battle, slept while minimised and quit cleanly."

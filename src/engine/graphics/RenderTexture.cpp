@@ -26,6 +26,7 @@ void RenderTexture::Release() {
 }
 
 Surface RenderTexture::AsSurface() {
+    m_isUsed = true;
     if (m_framebuffer == 0) {
         Bind();
         glGenFramebuffers(1, &m_framebuffer);

@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <GLES3/gl3.h>
 
@@ -9,6 +10,12 @@
 
 namespace engine {
 namespace {
+
+/// Those with a GPU copy. Textures can outlive a run, so this is the process's.
+std::unordered_set<Texture*>& Uploaded() {
+    static std::unordered_set<Texture*> s_uploaded;
+    return s_uploaded;
+}
 
 /// One level only: any smaller, and neighbours on a page would bleed into one another.
 void AllocateHalfSize(Vec2i a_size) {
@@ -51,8 +58,9 @@ void Texture::Bind() {
     const bool isNew = m_handle == 0;
     if (isNew) {
         glGenTextures(1, &m_handle);
-        ++s_uploadedCount;
+        Uploaded().insert(this);
     }
+    m_isUsed = true;
     glBindTexture(GL_TEXTURE_2D, m_handle);
     if (isNew) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -67,12 +75,39 @@ void Texture::Release() {
     if (m_handle == 0) return;
     glDeleteTextures(1, &m_handle);
     m_handle = 0;
-    --s_uploadedCount;
+    Uploaded().erase(this);
+}
+
+void Texture::ReleaseIdle() {
+    std::vector<Texture*> idle;
+    for (Texture* texture : Uploaded()) {
+        if (!std::exchange(texture->m_isUsed, false)) idle.push_back(texture);
+    }
+    for (Texture* texture : idle) texture->Release();
+}
+
+std::size_t Texture::UploadedBytes() {
+    std::size_t bytes = 0;
+    for (const Texture* texture : Uploaded()) bytes += texture->UploadedSize();
+    return bytes;
+}
+
+std::size_t Texture::UploadedCount() {
+    return Uploaded().size();
+}
+
+std::size_t Texture::UploadedSize() const {
+    return static_cast<std::size_t>(m_size.x) * m_size.y * TexelFile::kChannels;
 }
 
 FileTexture::FileTexture(std::filesystem::path a_file) : m_file(std::move(a_file)) {
     const TexelFile file(m_file);
     m_size = {file.Width(), file.Height()};
+}
+
+std::size_t FileTexture::UploadedSize() const {
+    // The half-size copy adds a quarter.
+    return Texture::UploadedSize() * (m_keepsHalfSize ? 5 : 4) / 4;
 }
 
 void FileTexture::Upload(bool a_isNew) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -41,18 +42,24 @@ public:
     /// Frees the GPU's copy; it comes back on the next use.
     virtual void Release();
 
+    /// Frees the GPU copies of the textures that nothing has drawn with since the last call, such as the art of a
+    /// pooled effect that the scene just left used once. Call it between scenes, where a new upload goes unseen.
+    static void ReleaseIdle();
+    /// What the GPU copies of all textures take, in bytes.
+    static std::size_t UploadedBytes();
     /// How many textures have a copy on the GPU now, of every kind.
-    static std::size_t UploadedCount() { return s_uploadedCount; }
+    static std::size_t UploadedCount();
 
 protected:
     /// Brings the bound GPU texture up to date. `a_isNew` says that it has no storage yet.
     virtual void Upload(bool a_isNew) = 0;
+    /// What the GPU copy takes.
+    virtual std::size_t UploadedSize() const;
 
     Vec2i m_size{0, 0};
     unsigned m_handle = 0;
-
-private:
-    static inline std::size_t s_uploadedCount = 0;
+    /// Drawn with or into since the last ReleaseIdle.
+    bool m_isUsed = false;
 };
 
 /// A texture read from a baked atlas page.
@@ -67,6 +74,7 @@ public:
 
 private:
     void Upload(bool a_isNew) override;
+    std::size_t UploadedSize() const override;
 
     std::filesystem::path m_file;
     bool m_keepsHalfSize = false;
@@ -83,6 +91,7 @@ public:
 
 private:
     void Upload(bool a_isNew) override;
+    std::size_t UploadedSize() const override { return m_coverage.size(); }
     void MarkRows(int a_begin, int a_end);
 
     std::vector<uint8_t> m_coverage;

@@ -1,5 +1,7 @@
 #include "engine/host/Runtime.h"
 
+#include <malloc.h>
+
 #include "engine/animation/Animated.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Core.h"
@@ -10,6 +12,8 @@
 
 namespace engine {
 namespace {
+
+constexpr int kLargestHeapBlock = 256 * 1024;
 
 void RunPhysicsSteps(World& a_world) {
     while (Clock::NextStep()) {
@@ -22,6 +26,9 @@ void RunPhysicsSteps(World& a_world) {
 }  // namespace
 
 Runtime::Runtime(const Options& a_options) {
+    // A fixed bound keeps large blocks, such as the pixels of textures, in mappings of their own, which go back to
+    // the system when freed. By default the bound rises after each such free, and the heap keeps what it frees.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     OpenServices({a_options.m_profileFolder, a_options.m_opensDesktop});
     for (const std::string& folder : a_options.m_assetFolders) Assets().AddFolder(folder);
     Random::Seed(a_options.m_seed);

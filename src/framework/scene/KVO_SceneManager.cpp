@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Core.h"
+#include "engine/graphics/Texture.h"
 #include "framework/adverts/KVO_AdMob.h"
 #include "framework/adverts/KVO_Advertise.h"
 #include "framework/commands/KVO_GlobalCommand.h"
@@ -126,6 +127,7 @@ Task KVO_SceneManager::CoChange(float a_fadeTime) {
     co_await CoAdvertBreak();
     if (KVO_UICommon* shared = KVO_System::UICommon()) shared->ResetForScene();
     Assets().UnloadUnused();
+    Texture::ReleaseIdle();
     co_await EndOfFrame();
     ResetPlayback();
 

@@ -131,3 +131,22 @@ TEST_F(SpriteTest, AnAtlasIsUploadedWhenDrawnAndUnloadedWhenUnused) {
     Assets().UnloadUnused();
     EXPECT_EQ(Assets().LoadedCount(), loaded - 1);
 }
+
+TEST_F(SpriteTest, ATextureThatNothingDrewSinceTheLastSceneGivesUpItsGpuCopy) {
+    Node* node = Build("Sprite: {sprite: test/red}");
+    const Texture* page = node->Get<Sprite>()->Art()->m_texture;
+    Shoot();
+    Texture::ReleaseIdle();
+    EXPECT_TRUE(page->IsUploaded()) << "drawn since the last call";
+    const std::size_t uploaded = Texture::UploadedBytes();
+
+    node->SetActive(false);
+    Shoot();
+    Texture::ReleaseIdle();
+    EXPECT_FALSE(page->IsUploaded());
+    EXPECT_EQ(Texture::UploadedBytes(), uploaded - page->Size().x * page->Size().y * 4);
+
+    node->SetActive(true);
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed) << "uploaded again when next drawn";
+}

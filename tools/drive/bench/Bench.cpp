@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "drive/Driver.h"
 #include "drive/Json.h"
@@ -22,6 +23,7 @@ constexpr int kSteppedFrames = 600;
 constexpr int kWarmUpFrames = 10;
 constexpr int kDrawnFrames = 110;
 constexpr double kSettlingSeconds = 3;
+constexpr int kDrawingsPerFrame = 3;
 
 }  // namespace
 
@@ -30,8 +32,12 @@ void Bench::RunAll() {
         {"engine", BenchEngine}, {"framework", BenchFramework}, {"battle", BenchBattle},
         {"meta", BenchMeta},     {"runner", BenchRunner},       {"tablegames", BenchTableGames}};
     const char* only = std::getenv("SORUNA_BENCH");
-    // Its children must not inherit a GL context.
+    // Its children must not inherit a GL context. They run the software GL as a player does.
     if (!only || only == std::string_view("process")) BenchProcess(*this);
+    // Drawing is measured with the software GL drawing on the calling thread, layers and frames alike, so that its
+    // cost can be read off that thread's processor time: its own threads share the machine's cores with whatever else
+    // runs, and make the figures swing with that. A value already set stands.
+    setenv("LP_NUM_THREADS", "0", 0);
     Window::RequireContext();
     MeasureLayer();
     for (const auto& [name, run] : groups) {
@@ -65,19 +71,18 @@ void Bench::Enter(Driver& a_driver, const std::string& a_scene, bool a_waitsForS
 
 void Bench::MeasurePlay(Driver& a_driver, const std::string& a_subject, double a_mostLayers,
                         const std::function<void()>& a_beforeFrame) {
-    const auto runFrame = [&] {
+    const auto runFrame = [&](double (*a_time)(const std::function<void()>&)) {
         if (a_beforeFrame) a_beforeFrame();
-        return Time([&] { a_driver.RunFrames(); });
+        return a_time([&] { a_driver.RunFrames(); });
     };
     double stepping = 0;
-    for (int frame = 0; frame < kSteppedFrames; ++frame) stepping += runFrame();
+    for (int frame = 0; frame < kSteppedFrames; ++frame) stepping += runFrame(Time);
     Report(a_subject, "stepping", kSteppedFrames * a_driver.FrameSeconds() * 1000 / stepping, "x real time",
            Target::AtLeast(kLeastSpeed));
 
     std::vector<double> frames;
     for (int frame = 0; frame < kWarmUpFrames + kDrawnFrames; ++frame) {
-        double milliseconds = runFrame();
-        milliseconds += Time(Draw);
+        const double milliseconds = runFrame(ThreadTime) + DrawTime();
         if (frame >= kWarmUpFrames) frames.push_back(milliseconds);
     }
     Report(a_subject, "drawn frame, median", Percentile(frames, 0.5) / m_layerMilliseconds, "layers");
@@ -112,6 +117,23 @@ double Bench::Time(const std::function<void()>& a_action) {
 void Bench::Draw() {
     RunLocal<Renderer>().DrawFrame();
     RunLocal<Renderer>().Finish();
+}
+
+double Bench::ThreadTime(const std::function<void()>& a_action) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    a_action();
+    return now() - start;
+}
+
+double Bench::DrawTime() {
+    double least = INFINITY;
+    for (int drawing = 0; drawing < kDrawingsPerFrame; ++drawing) least = std::min(least, ThreadTime(Draw));
+    return least;
 }
 
 double Bench::Percentile(std::vector<double> a_samples, double a_share) {

@@ -44,8 +44,13 @@ public:
 
     /// How long the action takes, in milliseconds.
     static double Time(const std::function<void()>& a_action);
+    /// How much processor time the action takes on this thread, in milliseconds: what it costs, without the moments in
+    /// which other work on the machine had the core.
+    static double ThreadTime(const std::function<void()>& a_action);
     /// Draws the scene as it stands, and waits until that is really done.
     static void Draw();
+    /// What drawing the scene as it stands costs in processor time, in milliseconds: the least of a few drawings.
+    static double DrawTime();
     /// The share of the samples, from 0 to 1, that the result is not below.
     static double Percentile(std::vector<double> a_samples, double a_share);
 

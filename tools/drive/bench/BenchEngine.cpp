@@ -31,7 +31,10 @@ public:
     double MedianFrameMilliseconds() {
         std::vector<double> frames;
         frames.reserve(kSamples);
-        for (int frame = 0; frame < kSamples; ++frame) frames.push_back(Bench::Time([this] { RunFrame(); }));
+        for (int frame = 0; frame < kSamples; ++frame) {
+            // As the scenes' frames are measured: stepped, then drawn.
+            frames.push_back(Bench::ThreadTime([this] { m_runtime->RunFrame(kFrameSeconds); }) + Bench::DrawTime());
+        }
         return Bench::Percentile(frames, 0.5);
     }
 

@@ -3,6 +3,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "drive/Driver.h"
@@ -24,36 +27,62 @@ struct Cost {
     double m_peakMebibytes = 0;
 };
 
+/// When the measured work in a child was done. Its quitting and the end of its process are no part of the launch.
+std::chrono::steady_clock::time_point s_doneAt;
+
+void MarkDone() {
+    s_doneAt = std::chrono::steady_clock::now();
+}
+
 Cost RunInChild(void (*a_run)()) {
     int status = 0;
     rusage usage{};
-    const double milliseconds = Bench::Time([&] {
-        const pid_t child = fork();
-        if (child < 0) throw DriveError("cannot start a process to measure");
-        if (child > 0) return static_cast<void>(wait4(child, &status, 0, &usage));
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) throw DriveError("cannot start a process to measure");
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0) throw DriveError("cannot start a process to measure");
+    if (child == 0) {
+        close(pipe[0]);
         try {
             a_run();
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}\n", error.what());
             _exit(1);
         }
-        _exit(0);
-    });
-    if (status != 0) throw DriveError("a measured process failed");
-    return {milliseconds, static_cast<double>(usage.ru_maxrss) / 1024};
+        if (s_doneAt == std::chrono::steady_clock::time_point()) MarkDone();
+        const bool isWritten = write(pipe[1], &s_doneAt, sizeof s_doneAt) == sizeof s_doneAt;
+        _exit(isWritten ? 0 : 1);
+    }
+    close(pipe[1]);
+    std::chrono::steady_clock::time_point doneAt;
+    const bool isRead = read(pipe[0], &doneAt, sizeof doneAt) == sizeof doneAt;
+    close(pipe[0]);
+    wait4(child, &status, 0, &usage);
+    if (status != 0 || !isRead) throw DriveError("a measured process failed");
+    return {std::chrono::duration<double, std::milli>(doneAt - start).count(),
+            static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
-Cost MedianOf(void (*a_run)()) {
-    std::vector<Cost> costs;
-    costs.reserve(kLaunches);
-    for (int launch = 0; launch < kLaunches; ++launch) costs.push_back(RunInChild(a_run));
-    std::ranges::sort(costs, {}, &Cost::m_milliseconds);
-    return costs[kLaunches / 2];
+/// The least time and memory of some launches of each, taken in turn, so that the machine's busy moments fall on both
+/// alike and only the cost of the work itself is left.
+std::pair<Cost, Cost> LeastOf(void (*a_first)(), void (*a_second)()) {
+    std::pair<Cost, Cost> least{{INFINITY, INFINITY}, {INFINITY, INFINITY}};
+    const auto keepLower = [](Cost& a_least, Cost a_cost) {
+        a_least.m_milliseconds = std::min(a_least.m_milliseconds, a_cost.m_milliseconds);
+        a_least.m_peakMebibytes = std::min(a_least.m_peakMebibytes, a_cost.m_peakMebibytes);
+    };
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        keepLower(least.first, RunInChild(a_first));
+        keepLower(least.second, RunInChild(a_second));
+    }
+    return least;
 }
 
 void OpenBareWindow() {
     Window::RequireContext();
     Bench::Draw();  // With no camera this only clears.
+    MarkDone();
 }
 
 void LaunchToFirstFrame() {
@@ -61,6 +90,7 @@ void LaunchToFirstFrame() {
     Driver driver({});
     driver.RunFrames();
     Bench::Draw();
+    MarkDone();
 }
 
 void TourEveryScene() {
@@ -82,8 +112,7 @@ void TourEveryScene() {
 }  // namespace
 
 void BenchProcess(Bench& a_bench) {
-    const Cost bare = MedianOf(OpenBareWindow);
-    const Cost launch = MedianOf(LaunchToFirstFrame);
+    const auto [bare, launch] = LeastOf(OpenBareWindow, LaunchToFirstFrame);
     const Cost tour = RunInChild(TourEveryScene);
     a_bench.Report("bare window", "launch to first frame", bare.m_milliseconds, "ms");
     a_bench.Report("bare window", "peak memory", bare.m_peakMebibytes, "MiB");

@@ -54,7 +54,7 @@ FrameCost MeasureCourse(const std::string& a_course) {
     for (int frame = 0; frame < kComparedFrames; ++frame) {
         bot.Steer(driver);
         stepped.push_back(Bench::Time([&] { driver.RunFrames(); }));
-        if (frame % kFramesPerDrawing == 0) drawn.push_back(stepped.back() + Bench::Time(Bench::Draw));
+        if (frame % kFramesPerDrawing == 0) drawn.push_back(stepped.back() + Bench::DrawTime());
     }
     driver.ThrowLoggedErrors();
     return {Bench::Percentile(stepped, 0.5), Bench::Percentile(drawn, 0.5)};
