@@ -1,6 +1,7 @@
 #include "engine/core/AssetStore.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Asset.h"
@@ -13,18 +14,25 @@ namespace {
 
 constexpr std::string_view kYaml = ".yaml";
 
-void Join(DataNode& a_whole, const DataNode& a_part) {
+/// Joins a topic into the whole in place: lists grow, maps merge key by key, and the part's nodes are moved in.
+void Join(DataNode& a_whole, DataNode a_part) {
     if (a_whole.IsList()) {
-        for (const DataNode& element : a_part.AsList()) a_whole.Append(element);
+        a_part.AsList();  // Fails unless the part is a list too.
+        for (DataNode& element : a_part.Children()) a_whole.Append(std::move(element));
     } else if (a_whole.IsNull()) {
-        a_whole.Replace(a_part);
+        a_whole.Replace(std::move(a_part));
     } else {
-        for (const DataNode& entry : a_part.AsMap()) {
-            const DataNode* existing = a_whole.Find(entry.Key());
-            if (existing && existing->IsScalar()) entry.Fail(fmt::format("'{}' is already set", entry.Key()));
-            DataNode joined = existing ? *existing : DataNode();
-            Join(joined, entry);
-            a_whole.Set(entry.Key(), std::move(joined));
+        a_part.AsMap();  // Fails unless the part is a map too.
+        for (DataNode& entry : a_part.Children()) {
+            const auto existing = std::ranges::find_if(
+                a_whole.Children(), [&](const DataNode& a_child) { return a_child.Key() == entry.Key(); });
+            if (existing == a_whole.Children().end()) {
+                std::string key = entry.Key();
+                a_whole.Set(std::move(key), std::move(entry));
+                continue;
+            }
+            if (existing->IsScalar()) entry.Fail(fmt::format("'{}' is already set", entry.Key()));
+            Join(*existing, std::move(entry));
         }
     }
 }
