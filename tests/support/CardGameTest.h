@@ -38,11 +38,11 @@ protected:
         return {point.x, Screen::Size().y - point.y};
     }
 
-    /// Leaves the game for the game room as it stands, and checks that none of it follows there.
-    void LeaveForTheGameRoom() {
+    /// Leaves the game for the game room as it stands, and checks that none of it follows there within the time given.
+    void LeaveForTheGameRoom(double a_seconds = 1) {
         using namespace testing;
         Enter("GameRoom");
-        m_game.Wait(1);
+        m_game.Wait(a_seconds);
         EXPECT_FALSE(KVO_System::ScenarioManager()->IsPlaying());
         EXPECT_FALSE(KVO_System::UICommon()->Balloon()->IsPlaying());
         EXPECT_FALSE(KVO_System::UICommon()->ShortInfoWindow()->IsOpen());

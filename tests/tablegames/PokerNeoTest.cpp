@@ -105,9 +105,7 @@ TEST_F(PokerNeoTest, CommandsCountOnlyWhileThePanelWaitsAndLeavingClearsTheTable
     EXPECT_FALSE(game.LookButton()->buttonEnabled()) << "no pass twice in a row";
 
     GiveUp();
-    Enter("GameRoom");
-    m_game.Wait(5);
-    EXPECT_FALSE(KVO_System::ScenarioManager()->IsPlaying());
+    LeaveForTheGameRoom(5);
     EXPECT_THAT(TheWorld().FindAll<KVO_IndianPokerNeo_Card>(), IsEmpty());
 }
 

@@ -106,9 +106,7 @@ TEST_F(TicTacToeTest, OnlyATapOnAFreeCellInThePlayersTurnCounts) {
     // Her reminder is due at any moment.
     m_game.Wait(5);
     GiveUp();
-    Enter("GameRoom");
-    m_game.Wait(10);
-    EXPECT_FALSE(KVO_System::ScenarioManager()->IsPlaying());
+    LeaveForTheGameRoom(10);
 }
 
 TEST_F(TicTacToeTest, AFreeBattleSetsTheCountsWhoOpensAndHerSkill) {
