@@ -28,6 +28,8 @@ void TextFader::OnDisable() {
 }
 
 void TextFader::OnLateUpdate() {
+    // Without a text on its node there is nothing to reveal.
+    if (!text) return;
     const std::u32string letters = utf8::Decode(text->Text());
     const int count = static_cast<int>(letters.size());
     while (IgnoreWhiteSpaces && currentLetterIndex < count &&

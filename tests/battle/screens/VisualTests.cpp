@@ -36,6 +36,9 @@ TEST_F(BattleVisuals, TheFaderSkipsSpacesAndEndsByItself) {
     EXPECT_EQ(text.Get<Label>()->VisibleLetters(), 3);
     m_game.RunFrames(6);
     EXPECT_FALSE(text.Get<TextFader>()->IsEnabled());
+
+    Make("Bare", "{TextFader: {}}");
+    m_game.RunFrames(3);
 }
 
 TEST_F(BattleVisuals, ColourAndPatternHelpersDriveTheirPicture) {
