@@ -4,15 +4,12 @@
 
 using namespace engine;
 
-void KVO_VideoAds::Describe(Fields<KVO_VideoAds>& a_fields) {
-    a_fields.Add("m_gameId", &KVO_VideoAds::m_gameId);
-}
-
 void KVO_VideoAds::OnStart() {
-    AdvertService::Instance().Initialize(m_gameId, false);
+    AdvertService::Instance().Initialize(GOOGLE_PLAY_STORE_GAME_ID, false);
 }
 
 Task KVO_VideoAds::CoShowAd(std::string a_placementId) {
+    m_currentState = State::Idle;
     if (!AdvertService::Instance().IsPlacementReady(a_placementId)) {
         m_currentState = State::Ready;
         co_return;

@@ -11,7 +11,9 @@ public:
     /// A video that the service does not have leaves the state at Ready.
     enum class State { Idle, Ready, Showing, Finished, Skipped, Failed };
 
-    static void Describe(engine::Fields<KVO_VideoAds>& a_fields);
+    /// The game's number with the advert service, one for each store. The service is told the second.
+    static constexpr const char* APPLE_APP_STORE_GAME_ID = "100001";
+    static constexpr const char* GOOGLE_PLAY_STORE_GAME_ID = "100002";
 
     void OnStart() override;
 
@@ -26,7 +28,6 @@ public:
     void HideBannerAd();
 
 private:
-    std::string m_gameId;
     State m_currentState = State::Idle;
     bool m_isShowEnd = false;
 };
