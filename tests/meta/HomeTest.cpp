@@ -114,6 +114,28 @@ TEST_F(HomeTest, AfterARunTheListReopensOrElseTheScreenIsFree) {
     }
 }
 
+/// The shop sells the serious switch, and the manual says where it shows: on the cleared normal and hard stages.
+TEST_F(HomeTest, TheSeriousSwitchShowsOnClearedNormalAndHardStagesWithoutACost) {
+    KVO_System::UserData()->GetInventory("PRM_INV_TOOL_1")->SetCount(1);
+    const struct {
+        const char* button;
+        const char* firstStageCleared;
+        bool isOffered;
+    } kCourses[] = {
+        {"Tutorial", "PRM_FLAG_IS_VELKORTUTORIAL_CLEAR_1", false},
+        {"Normal", "PRM_FLAG_IS_VELKOR_CLEAR_11", true},
+        {"Hard", "PRM_FLAG_IS_VELKORHARD_CLEAR_21", true},
+    };
+    for (const auto& course : kCourses) {
+        KVO_System::UserData()->GetFlag(course.firstStageCleared)->SetValueInt(2);
+        m_game.Tap(course.button);
+        m_game.Wait(1.5);
+        EXPECT_EQ(m_game.CanTap("SeriousOff"), course.isOffered) << course.button;
+        // No run spends stamina, so no row tells a cost.
+        EXPECT_FALSE(m_game.Shows("Stamina")) << course.button;
+    }
+}
+
 TEST_F(HomeTest, AChosenRunnerTakesTheStage) {
     Choose(1);
     EXPECT_EQ(Value("PRM_INT_CHARA_INDEX"), 1);
