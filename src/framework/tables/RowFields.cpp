@@ -43,11 +43,11 @@ void KVO_List_StageParam::Describe(Fields<KVO_List_StageParam>& a_fields) {
     a_fields.Add("m_scenarioId", &Row::m_scenarioId);
     a_fields.Add("m_serifType", &Row::m_serifType);
     a_fields.Add("m_newIcon", &Row::m_newIcon);
-    a_fields.Add("m_stagePrefab", &Row::m_stagePrefab);
+    a_fields.Add("m_stagePrefab", &Row::m_stagePrefab).Names("template");
     a_fields.Add("m_bgm", &Row::m_bgm).Names("cue");
-    a_fields.Add("m_back", &Row::m_back);
-    a_fields.Add("m_backFront", &Row::m_backFront);
-    a_fields.Add("m_nature", &Row::m_nature);
+    a_fields.Add("m_back", &Row::m_back).Names("template");
+    a_fields.Add("m_backFront", &Row::m_backFront).Names("template");
+    a_fields.Add("m_nature", &Row::m_nature).Names("template");
     a_fields.Add("m_hard", &Row::m_hard);
     a_fields.Add("m_timeLimit", &Row::m_timeLimit);
     a_fields.Add("m_enableTiredTime", &Row::m_enableTiredTime);

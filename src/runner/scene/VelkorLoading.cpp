@@ -63,7 +63,8 @@ Task RZT_VelkorStage::OnPreSetup() {
 }
 
 void RZT_VelkorStage::LoadCourse() {
-    auto* structure = Load(m_stage->m_stagePrefab)->Get<RZT_StageStructure>();
+    Node* course = Load(m_stage->m_stagePrefab);
+    auto* structure = course ? course->Get<RZT_StageStructure>() : nullptr;
     Hub::SetStageStructure(structure);
     if (!structure) return;
     structure->Setup(m_tileParam);

@@ -130,7 +130,9 @@ void RZT_Thunder::Strike() const {
     RZT_VelkorSystem::RadialBlur()->Activate(place, kBlurStrength, kBlurSeconds);
     const Vec2 from = Vec2(place) + kBreakFrom;
     const Vec2 to = Vec2(place) + kBreakTo;
-    RZT_VelkorSystem::StageStructure()->DestroyTile(from.x, from.y, to.x, to.y);
+    // A course that was left unbuilt has nothing to break.
+    if (RZT_StageStructure* course = RZT_VelkorSystem::StageStructure())
+        course->DestroyTile(from.x, from.y, to.x, to.y);
 }
 
 void RZT_Thunder::Show(Look a_look) {

@@ -42,6 +42,9 @@ TEST_F(GameAssetCheckTest, FindsNamesInDataThatNothingDefines) {
     AddRows("Particle", "{key: FX_shapeless}");
     AddRows("FlagCondition", "{m_name: PRM_FLAG_NONE, m_comparativeValue1: PRM_INT_NONE, m_comparativeValue2: 3}");
     AddRows("UserDataInt", "{m_name: PRM_INT_FPS_INDEX, m_max: 50}");
+    AddRows(
+        "Stage",
+        "{m_id: 990, m_gametype: Velkor, m_stagePrefab: CourseNowhere, m_back: BackMeadow, m_nature: NatureNowhere}");
     WriteAsset("scenes/Faulty.yaml", R"(
 - KVO_Scene: {m_bgm: BGM_NONE, m_defaultSceneTitle: TXT_NONE, m_returnButtonCommand: Fly}
 - KVO_Scene: {m_returnButtonCommand: GotoScene Nowhere}
@@ -50,7 +53,8 @@ TEST_F(GameAssetCheckTest, FindsNamesInDataThatNothingDefines) {
   ClipPlayer: {clip: {events: "0 PlaySE SE_ENTER, 1 PlaySE SE_NONE"}})");
     ExpectFaults({"clip 'SE_MUTE'", "already defines SE_ENTER", "template 'FX_shapeless'", "entry 'PRM_FLAG_NONE'",
                   "operand 'PRM_INT_NONE'", "reach beyond its list", "cue 'BGM_NONE'", "text 'TXT_NONE'",
-                  "command 'Fly'", "command 'GotoScene Nowhere'", "cue 'SE_NONE'"});
+                  "command 'Fly'", "command 'GotoScene Nowhere'", "cue 'SE_NONE'", "template 'CourseNowhere'",
+                  "template 'NatureNowhere'"});
 }
 
 TEST_F(GameAssetCheckTest, FindsNamesInCodeThatNothingDefines) {
