@@ -56,6 +56,15 @@ private:
     /// True when the text fits the box at this size with every word whole.
     bool TrySize(float a_fontSize, const TextFormat& a_format);
     Line TakeLine(int a_begin, float a_maxWidth, bool& a_splitsWord) const;
+    /// A break after punctuation, after a space or before an opening bracket, rather than within a run of letters.
+    bool IsGoodBreak(int a_after) const;
+    bool EndsParagraph(const Line& a_line) const;
+    Line SplitWord(Line a_line) const;
+    float InkWidth(int a_begin, int a_end) const;
+    /// Without spaces and closing punctuation.
+    int LetterCount(int a_begin, int a_end) const;
+    /// Keeps the last line of a paragraph from holding only the end of a word.
+    void LengthenShortTail(float a_maxWidth);
     void PlaceLetters(const TextFormat& a_format);
 
     std::u32string m_characters;

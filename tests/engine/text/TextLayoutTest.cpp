@@ -50,6 +50,25 @@ TEST(TextLayoutTest, BreaksLinesByEachScriptsRules) {
     }
 }
 
+TEST(TextLayoutTest, KeepsLineStartsAndLastLinesTidy) {
+    // At 25 pixels a line of 105 holds four ideographs, and one of 155 six.
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"あいうえっ", 105, "あいう|えっ"},
+        {"あい、うえお", 105, "あい、|うえお"},
+        {"あいうえお！", 105, "あいう|えお！"},
+        {"さあ、ジャンプ！", 155, "さあ、|ジャンプ！"},
+        {"上がる！ さあ、ジャンプ！", 230, "上がる！さあ、|ジャンプ！"},
+        {"あいうえお\nか", 105, "あいう|えお|か"},
+        {"WWWW!!", 105, "WWW|W!!"},
+    };
+    TextLayout layout;
+    for (const auto& [text, width, lines] : cases) {
+        layout.Build(text, {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {width, 0}});
+        EXPECT_EQ(Lines(layout), lines);
+        EXPECT_FALSE(layout.Overflows()) << text;
+    }
+}
+
 TEST(TextLayoutTest, ShrinksNoFurtherThanNeededAndBeforeSplittingAWord) {
     TextLayout layout;
     layout.Build("あいうえお", {.m_fontSize = 40, .m_minFontSize = 10, .m_box = {150, 40}});
