@@ -49,6 +49,11 @@ bool IsClosingPunctuation(char32_t a_character) {
     return kClosing.find(a_character) != std::u32string_view::npos;
 }
 
+/// What counts towards the length of a line's tail.
+bool IsLetter(char32_t a_character) {
+    return !IsBlank(a_character) && !IsClosingPunctuation(a_character);
+}
+
 bool IsNonStarter(char32_t a_character) {
     return IsClosingPunctuation(a_character) || IsSmallKana(a_character) || a_character == U'ー';
 }
@@ -171,8 +176,7 @@ float TextLayout::InkWidth(int a_begin, int a_end) const {
 }
 
 int TextLayout::LetterCount(int a_begin, int a_end) const {
-    return static_cast<int>(std::count_if(m_characters.begin() + a_begin, m_characters.begin() + a_end,
-                                          [](char32_t a_c) { return !IsBlank(a_c) && !IsClosingPunctuation(a_c); }));
+    return static_cast<int>(std::count_if(m_characters.begin() + a_begin, m_characters.begin() + a_end, IsLetter));
 }
 
 void TextLayout::LengthenShortTail(float a_maxWidth) {
@@ -180,22 +184,28 @@ void TextLayout::LengthenShortTail(float a_maxWidth) {
     Line& tail = m_lines.back();
     Line& previous = m_lines[m_lines.size() - 2];
     const bool isMidRun = previous.m_end > previous.m_begin && !IsGoodBreak(previous.m_end - 1);
-    if (EndsParagraph(previous) || !isMidRun || LetterCount(tail.m_begin, tail.m_end) >= kShortestTail) return;
+    int tailLetters = LetterCount(tail.m_begin, tail.m_end);
+    if (EndsParagraph(previous) || !isMidRun || tailLetters >= kShortestTail) return;
     // Move the break back, to punctuation where the tail still fits, or else to the latest break that leaves the tail
     // long enough.
     int chosen = -1;
+    float chosenWidth = 0;
+    float tailWidth = tail.m_width;
     for (int end = previous.m_end - 1; end > previous.m_begin; --end) {
-        if (InkWidth(end, tail.m_end) > a_maxWidth) break;
-        if (m_breaks[end - 1] != LINEBREAK_ALLOWBREAK || LetterCount(end, tail.m_end) < kShortestTail) continue;
-        if (chosen < 0) chosen = end;
-        if (IsGoodBreak(end - 1)) {
+        tailWidth += m_advances[end];
+        tailLetters += IsLetter(m_characters[end]) ? 1 : 0;
+        if (tailWidth > a_maxWidth) break;
+        if (m_breaks[end - 1] != LINEBREAK_ALLOWBREAK || tailLetters < kShortestTail) continue;
+        const bool isGood = IsGoodBreak(end - 1);
+        if (chosen < 0 || isGood) {
             chosen = end;
-            break;
+            chosenWidth = tailWidth;
         }
+        if (isGood) break;
     }
     if (chosen < 0) return;
     previous = {previous.m_begin, chosen, InkWidth(previous.m_begin, chosen)};
-    tail = {chosen, tail.m_end, InkWidth(chosen, tail.m_end)};
+    tail = {chosen, tail.m_end, chosenWidth};
 }
 
 void TextLayout::PlaceLetters(const TextFormat& a_format) {

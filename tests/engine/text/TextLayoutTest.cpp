@@ -67,6 +67,9 @@ TEST(TextLayoutTest, KeepsLineStartsAndLastLinesTidy) {
         EXPECT_EQ(Lines(layout), lines);
         EXPECT_FALSE(layout.Overflows()) << text;
     }
+    // A tail that took letters from the line above is measured as it ends up: three ideographs wide.
+    layout.Build("あいうえお！", {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {105, 0}});
+    EXPECT_NEAR(layout.Size().x, 75, 1);
 }
 
 TEST(TextLayoutTest, ShrinksNoFurtherThanNeededAndBeforeSplittingAWord) {
