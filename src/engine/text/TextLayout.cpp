@@ -36,16 +36,16 @@ bool IsHangul(char32_t a_character) {
     return a_character >= U'\uAC00' && a_character <= U'\uD7A3';
 }
 
-/// Small kana, which never begin a line.
+/// Small kana, which never begin a line. The first of them has the lowest code, which rules out most text at once.
 bool IsSmallKana(char32_t a_character) {
     constexpr std::u32string_view kSmallKana =
         U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ";
-    return kSmallKana.find(a_character) != std::u32string_view::npos;
+    return a_character >= kSmallKana.front() && kSmallKana.find(a_character) != std::u32string_view::npos;
 }
 
 /// Closing brackets and the marks that end a clause or a sentence: a line may not begin with one.
 bool IsClosingPunctuation(char32_t a_character) {
-    constexpr std::u32string_view kClosing = U"、。，．！？：；）」』】〕〉》〗〙〛｝］…‥・!?,.;:)]}»";
+    constexpr std::u32string_view kClosing = U"、。，．！？：；）」』】〕〉》〗〙〛｝］”…‥・!?,.;:)]}»";
     return kClosing.find(a_character) != std::u32string_view::npos;
 }
 
