@@ -20,6 +20,8 @@ constexpr float kEllipsisDrop = 0.3f;
 // A line of Chinese or Japanese may end between any two letters, but reads better ending after punctuation or a
 // space: such a break is taken when it gives up at most this share of the line.
 constexpr float kPunctuationBreakReach = 0.35f;
+// Centred text is balanced by halving the width it may take this many times, to within a 256th of its box.
+constexpr int kBalanceSteps = 8;
 // The last line of a paragraph that breaks inside a run of letters keeps at least this many letters, punctuation
 // aside, so that no word ends with one letter alone on its line.
 constexpr int kShortestTail = 2;
@@ -89,8 +91,31 @@ void TextLayout::Build(std::string_view a_text, const TextFormat& a_format) {
     ReadCharacters(a_text, a_format);
     float fontSize = a_format.m_fontSize;
     const float smallest = std::max(a_format.m_minFontSize, kShrinkStep);
-    while (!TrySize(fontSize, a_format) && fontSize > smallest) fontSize = std::max(fontSize - kShrinkStep, smallest);
+    while (!TrySize(fontSize, a_format, WrapWidth(fontSize, a_format)) && fontSize > smallest)
+        fontSize = std::max(fontSize - kShrinkStep, smallest);
+    if (a_format.m_align == TextAlign::Center) Balance(a_format);
     PlaceLetters(a_format);
+}
+
+float TextLayout::WrapWidth(float a_fontSize, const TextFormat& a_format) {
+    return a_format.m_wrap ? Limit(a_format.m_box.x) / a_fontSize : kUnlimited;
+}
+
+void TextLayout::Balance(const TextFormat& a_format) {
+    // Lines of like length read best when centred, and leave no word alone on the last: take the narrowest width
+    // that keeps the number of lines, and breaks no more runs of letters.
+    const int lineCount = LineCount();
+    const int cutRuns = CutRunCount();
+    if (lineCount < 2 || m_overflows || !a_format.m_wrap || a_format.m_box.x <= 0) return;
+    float narrow = 0;
+    float wide = WrapWidth(m_fontSize, a_format);
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        const bool isAsGood =
+            TrySize(m_fontSize, a_format, middle) && LineCount() == lineCount && CutRunCount() <= cutRuns;
+        (isAsGood ? wide : narrow) = middle;
+    }
+    TrySize(m_fontSize, a_format, wide);
 }
 
 void TextLayout::ReadCharacters(std::string_view a_text, const TextFormat& a_format) {
@@ -104,13 +129,12 @@ void TextLayout::ReadCharacters(std::string_view a_text, const TextFormat& a_for
     FindBreaks(m_characters, m_breaks);
 }
 
-bool TextLayout::TrySize(float a_fontSize, const TextFormat& a_format) {
-    const float maxWidth = a_format.m_wrap ? Limit(a_format.m_box.x) / a_fontSize : kUnlimited;
+bool TextLayout::TrySize(float a_fontSize, const TextFormat& a_format, float a_maxWidth) {
     bool splitsWord = false;
     m_lines.clear();
     for (int begin = 0; begin < CharacterCount(); begin = m_lines.back().m_end) {
-        m_lines.push_back(TakeLine(begin, maxWidth, splitsWord));
-        if (EndsParagraph(m_lines.back())) LengthenShortTail(maxWidth);
+        m_lines.push_back(TakeLine(begin, a_maxWidth, splitsWord));
+        if (EndsParagraph(m_lines.back())) LengthenShortTail(a_maxWidth);
     }
     float widest = 0;
     for (const Line& line : m_lines) widest = std::max(widest, line.m_width);
@@ -152,6 +176,11 @@ bool TextLayout::IsGoodBreak(int a_after) const {
     const char32_t before = m_characters[a_after];
     const bool isBeforeOpening = a_after + 1 < CharacterCount() && IsOpeningPunctuation(m_characters[a_after + 1]);
     return IsBlank(before) || IsClosingPunctuation(before) || isBeforeOpening;
+}
+
+int TextLayout::CutRunCount() const {
+    return static_cast<int>(std::ranges::count_if(
+        m_lines, [this](const Line& a_line) { return !EndsParagraph(a_line) && !IsGoodBreak(a_line.m_end - 1); }));
 }
 
 bool TextLayout::EndsParagraph(const Line& a_line) const {

@@ -44,7 +44,7 @@ TEST(TextLayoutTest, BreaksLinesByEachScriptsRules) {
     };
     TextLayout layout;
     for (const auto& [text, lines] : cases) {
-        layout.Build(text, {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {105, 0}});
+        layout.Build(text, {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {105, 0}, .m_align = TextAlign::Left});
         EXPECT_EQ(Lines(layout), lines);
         EXPECT_FALSE(layout.Overflows()) << text;
     }
@@ -63,13 +63,32 @@ TEST(TextLayoutTest, KeepsLineStartsAndLastLinesTidy) {
     };
     TextLayout layout;
     for (const auto& [text, width, lines] : cases) {
-        layout.Build(text, {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {width, 0}});
+        layout.Build(text, {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {width, 0}, .m_align = TextAlign::Left});
         EXPECT_EQ(Lines(layout), lines);
         EXPECT_FALSE(layout.Overflows()) << text;
     }
     // A tail that took letters from the line above is measured as it ends up: three ideographs wide.
-    layout.Build("あいうえお！", {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {105, 0}});
+    layout.Build("あいうえお！",
+                 {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {105, 0}, .m_align = TextAlign::Left});
     EXPECT_NEAR(layout.Size().x, 75, 1);
+}
+
+TEST(TextLayoutTest, BalancesCentredLinesWithoutCuttingMoreWords) {
+    TextLayout layout;
+    layout.Build("aa aa aa aa", {.m_fontSize = 25});
+    const float fourWords = layout.Size().x + 1;
+    layout.Build("aa aa aa aa aa", {.m_fontSize = 25, .m_box = {fourWords, 0}, .m_align = TextAlign::Left});
+    EXPECT_EQ(Lines(layout), "aaaaaaaa|aa");
+
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"aa aa aa aa aa", fourWords, "aaaaaa|aaaa"},
+        {"あいうえおか", 105, "あいう|えおか"},
+        {"さあ、ジャンプ！", 155, "さあ、|ジャンプ！"},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        layout.Build(text, {.m_fontSize = 25, .m_box = {width, 0}});
+        EXPECT_EQ(Lines(layout), lines);
+    }
 }
 
 TEST(TextLayoutTest, ShrinksNoFurtherThanNeededAndBeforeSplittingAWord) {
