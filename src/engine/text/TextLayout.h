@@ -53,9 +53,22 @@ private:
     };
 
     void ReadCharacters(std::string_view a_text, const TextFormat& a_format);
-    /// True when the text fits the box at this size with every word whole.
-    bool TrySize(float a_fontSize, const TextFormat& a_format);
+    /// True when the text fits the box at this size with every word whole, wrapped at `a_maxWidth` font sizes.
+    bool TrySize(float a_fontSize, const TextFormat& a_format, float a_maxWidth);
+    static float WrapWidth(float a_fontSize, const TextFormat& a_format);
+    void Balance(const TextFormat& a_format);
     Line TakeLine(int a_begin, float a_maxWidth, bool& a_splitsWord) const;
+    /// A break after punctuation, after a space or before an opening bracket, rather than within a run of letters.
+    bool IsGoodBreak(int a_after) const;
+    bool EndsParagraph(const Line& a_line) const;
+    /// The lines that end within a run of letters, as Chinese and Japanese may.
+    int CutRunCount() const;
+    Line SplitWord(Line a_line) const;
+    float InkWidth(int a_begin, int a_end) const;
+    /// Without spaces and closing punctuation.
+    int LetterCount(int a_begin, int a_end) const;
+    /// Keeps the last line of a paragraph from holding only the end of a word.
+    void LengthenShortTail(float a_maxWidth);
     void PlaceLetters(const TextFormat& a_format);
 
     std::u32string m_characters;

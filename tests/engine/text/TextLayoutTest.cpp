@@ -44,9 +44,50 @@ TEST(TextLayoutTest, BreaksLinesByEachScriptsRules) {
     };
     TextLayout layout;
     for (const auto& [text, lines] : cases) {
-        layout.Build(text, {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {105, 0}});
+        layout.Build(text, {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {105, 0}, .m_align = TextAlign::Left});
         EXPECT_EQ(Lines(layout), lines);
         EXPECT_FALSE(layout.Overflows()) << text;
+    }
+}
+
+TEST(TextLayoutTest, KeepsLineStartsAndLastLinesTidy) {
+    // At 25 pixels a line of 105 holds four ideographs, and one of 155 six.
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"あいうえっ", 105, "あいう|えっ"},
+        {"あい、うえお", 105, "あい、|うえお"},
+        {"あいうえお！", 105, "あいう|えお！"},
+        {"さあ、ジャンプ！", 155, "さあ、|ジャンプ！"},
+        {"上がる！ さあ、ジャンプ！", 230, "上がる！さあ、|ジャンプ！"},
+        {"あいうえお\nか", 105, "あいう|えお|か"},
+        {"WWWW!!", 105, "WWW|W!!"},
+    };
+    TextLayout layout;
+    for (const auto& [text, width, lines] : cases) {
+        layout.Build(text, {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {width, 0}, .m_align = TextAlign::Left});
+        EXPECT_EQ(Lines(layout), lines);
+        EXPECT_FALSE(layout.Overflows()) << text;
+    }
+    // A tail that took letters from the line above is measured as it ends up: three ideographs wide.
+    layout.Build("あいうえお！",
+                 {.m_fontSize = 25, .m_minFontSize = 25, .m_box = {105, 0}, .m_align = TextAlign::Left});
+    EXPECT_NEAR(layout.Size().x, 75, 1);
+}
+
+TEST(TextLayoutTest, BalancesCentredLinesWithoutCuttingMoreWords) {
+    TextLayout layout;
+    layout.Build("aa aa aa aa", {.m_fontSize = 25});
+    const float fourWords = layout.Size().x + 1;
+    layout.Build("aa aa aa aa aa", {.m_fontSize = 25, .m_box = {fourWords, 0}, .m_align = TextAlign::Left});
+    EXPECT_EQ(Lines(layout), "aaaaaaaa|aa");
+
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"aa aa aa aa aa", fourWords, "aaaaaa|aaaa"},
+        {"あいうえおか", 105, "あいう|えおか"},
+        {"さあ、ジャンプ！", 155, "さあ、|ジャンプ！"},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        layout.Build(text, {.m_fontSize = 25, .m_box = {width, 0}});
+        EXPECT_EQ(Lines(layout), lines);
     }
 }
 
