@@ -108,7 +108,7 @@ TEST_F(RunnerPlayTest, ALostRunCanBeTriedAgainAndAWonOneIsRewarded) {
     WaitForStart();
     RunnerBot(RunnerBot::RouteFor(11)).PlayToEnd(m_game);
     m_game.TapWhenReady("Collect");
-    m_game.WaitUntil([] { return TheWorld().ActiveSceneName() == "Result"; }, "the reward");
+    m_game.WaitScene("Result");
     m_game.Monkey(20);
     EXPECT_GT(Value("PRM_INT_GAMEMONEY"), 0);
 }

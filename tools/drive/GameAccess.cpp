@@ -18,8 +18,9 @@ bool GameAccess::IsSceneSetUp(const std::string& a_name) {
     const KVO_Scene* scene = KVO_System::Exists() ? KVO_System::SceneManager()->GetCurrentScene() : nullptr;
     if (!scene) return true;                                 // A bare fixture scene has no set-up to wait for.
     if (KVO_System::SceneManager()->IsBusy()) return false;  // It is being left or reloaded.
-    // The logo's set-up ends by leaving it, so it counts from the end of its fade-in.
-    if (a_name == EnumName(Scene::Logo))
+    // The logo's set-up ends by leaving it, and the result's by going home once her lines are tapped through, so
+    // each counts from the end of its fade-in.
+    if (a_name == EnumName(Scene::Logo) || a_name == EnumName(Scene::Result))
         return KVO_System::Instance()->IsReady() && KVO_System::Fade()->MaskColor().a == 0;
     return scene->IsSetup();
 }
