@@ -82,4 +82,20 @@ TEST(AssetCheckTest, ReportsEachFaultWithItsFileAndLine) {
     EXPECT_THAT(CheckAssets({torn.Path()}), testing::ElementsAre(HasSubstr("GlobalString.yaml:2:")));
 }
 
+TEST(DataFaultTest, ATornTableEndsTheRunWhenTheGameFirstReadsIt) {
+    const TemporaryFolder torn;
+    torn.Write("tables/Speed.yaml", "list:\n  - {m_stageNum: [0}");
+    Driver::Options options;
+    options.m_overlays = {torn.Path()};
+    Driver game(options);
+    game.WaitScene("Logo");
+    game.Command("GotoScene Speed");
+    try {
+        game.WaitScene("Speed");
+        ADD_FAILURE() << "Speed was played with a torn table";
+    } catch (const engine::FileFault& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr("Speed.yaml:2:"));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/graphics/SpriteArt.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/RunLocal.h"
@@ -10,13 +12,30 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kSolidName = "solid";
+constexpr const char* kListExtension = ".names";
 
 /// Which sheets have a picture of each bare name.
 struct BareNames {
     BareNames() {
         for (const std::string& sheet : Assets().Names(Atlas::kKind)) {
+            if (AddListed(sheet)) continue;
             for (const auto& picture : Atlas::Load(sheet)->AllPictures()) m_sheets.emplace(picture.first, sheet);
         }
+    }
+
+    /// The baker writes a sheet's names beside it, one a line, so that finding a bare name reads no whole sheet, and
+    /// a launch reads only the sheets that it draws. A list from another folder than its sheet's is out of date.
+    bool AddListed(const std::string& a_sheet) {
+        const std::string list = Assets().FindFile(Atlas::kKind, a_sheet + kListExtension);
+        const std::string sheet = Assets().FindFile(Atlas::kKind, a_sheet + ".yaml");
+        if (list.empty() || std::filesystem::path(list).parent_path() != std::filesystem::path(sheet).parent_path()) {
+            return false;
+        }
+        std::ifstream file(list);
+        for (std::string name; std::getline(file, name);) {
+            if (!name.empty()) m_sheets.emplace(std::move(name), a_sheet);
+        }
+        return true;
     }
 
     std::multimap<std::string, std::string, std::less<>> m_sheets;

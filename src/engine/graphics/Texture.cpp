@@ -1,6 +1,8 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <unordered_set>
 
 #include <GLES3/gl3.h>
@@ -126,21 +128,30 @@ void FileTexture::Upload(bool a_isNew) {
     if (row != m_size.y) Log::Error("{}: not a readable picture", m_file.string());
 }
 
-CoverageTexture::CoverageTexture(Vec2i a_size) : m_coverage(static_cast<size_t>(a_size.x) * a_size.y) {
+CoverageTexture::CoverageTexture(Vec2i a_size) {
     m_size = a_size;
+    Clear();
+}
+
+void CoverageTexture::Free::operator()(uint8_t* a_bytes) const {
+    std::free(a_bytes);
 }
 
 void CoverageTexture::Write(Vec2i a_corner, Vec2i a_size, const uint8_t* a_coverage) {
     for (int row = 0; row < a_size.y; ++row) {
         std::copy_n(a_coverage + row * a_size.x, a_size.x,
-                    m_coverage.begin() + (a_corner.y + row) * m_size.x + a_corner.x);
+                    m_coverage.get() + (a_corner.y + row) * m_size.x + a_corner.x);
     }
+    // Filtering reads one texel beyond the block.
+    m_writtenEnd = std::min(std::max(m_writtenEnd, a_corner.y + a_size.y + 1), m_size.y);
     MarkRows(a_corner.y, a_corner.y + a_size.y);
 }
 
 void CoverageTexture::Clear() {
-    std::ranges::fill(m_coverage, 0);
-    MarkRows(0, m_size.y);
+    // A fresh block of zeros, rather than zeros written over the old one, gives the written pages back.
+    m_coverage.reset(static_cast<uint8_t*>(std::calloc(static_cast<size_t>(m_size.x) * m_size.y, 1)));
+    if (!m_coverage) throw std::bad_alloc();
+    MarkRows(0, std::exchange(m_writtenEnd, 0));
 }
 
 void CoverageTexture::MarkRows(int a_begin, int a_end) {
@@ -154,12 +165,12 @@ void CoverageTexture::Upload(bool a_isNew) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, m_size.x, m_size.y);
-        MarkRows(0, m_size.y);
+        MarkRows(0, m_writtenEnd);
     }
     if (m_changedBegin == m_changedEnd) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_changedBegin, m_size.x, m_changedEnd - m_changedBegin, GL_RED,
-                    GL_UNSIGNED_BYTE, m_coverage.data() + m_changedBegin * m_size.x);
+                    GL_UNSIGNED_BYTE, m_coverage.get() + m_changedBegin * m_size.x);
     m_changedBegin = m_changedEnd = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -81,6 +82,7 @@ private:
 };
 
 /// A one-channel texture that is written piece by piece and drawn as white of that opacity: a page of glyphs.
+/// Only the rows down to the lowest block written take memory, here and on the GPU: what lies below is never drawn.
 class CoverageTexture final : public Texture {
 public:
     explicit CoverageTexture(Vec2i a_size);
@@ -90,11 +92,18 @@ public:
     void Clear();
 
 private:
+    struct Free {
+        void operator()(uint8_t* a_bytes) const;
+    };
+
     void Upload(bool a_isNew) override;
-    std::size_t UploadedSize() const override { return m_coverage.size(); }
+    std::size_t UploadedSize() const override { return static_cast<std::size_t>(m_size.x) * m_size.y; }
     void MarkRows(int a_begin, int a_end);
 
-    std::vector<uint8_t> m_coverage;
+    /// Zeroed by the system as its pages are first written, so that the rows never written take none.
+    std::unique_ptr<uint8_t[], Free> m_coverage;
+    /// The rows above this may have been written.
+    int m_writtenEnd = 0;
     int m_changedBegin = 0;
     int m_changedEnd = 0;
 };

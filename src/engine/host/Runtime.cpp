@@ -74,4 +74,8 @@ void Runtime::Quit() {
     TheWorld().NotifyQuit();
 }
 
+void Runtime::ReturnFreeMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace engine

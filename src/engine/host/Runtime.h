@@ -30,6 +30,9 @@ public:
     void SetPaused(bool a_isPaused);
     /// Tells every component that the player is leaving.
     void Quit();
+    /// Gives the free pages of the heap back to the system. Worth it where much has just been freed, as between scenes:
+    /// the heap keeps what is freed below its top for reuse.
+    static void ReturnFreeMemory();
 };
 
 }  // namespace engine

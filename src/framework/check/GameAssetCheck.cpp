@@ -117,6 +117,8 @@ void CheckEventArguments(AssetCheck& a_check, const std::string& a_file) {
 
 void CheckGameAssets(AssetCheck& a_check) {
     AddNameKinds(a_check);
+    // The game reads each design table when it first needs it; the check reads them all.
+    a_check.Try([] { KVO_Parameter::Shared().LoadAll(); });
     a_check.Try([&] { CheckTexts(a_check); });
     a_check.Try([&] { CheckWhatRowsNeed(a_check); });
     a_check.Try([&] { CheckSavedIndices(a_check); });

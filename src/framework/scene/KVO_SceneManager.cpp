@@ -4,6 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/graphics/Texture.h"
+#include "engine/host/Runtime.h"
 #include "framework/adverts/KVO_AdMob.h"
 #include "framework/adverts/KVO_Advertise.h"
 #include "framework/commands/KVO_GlobalCommand.h"
@@ -129,6 +130,10 @@ Task KVO_SceneManager::CoChange(float a_fadeTime) {
     Assets().UnloadUnused();
     Texture::ReleaseIdle();
     co_await EndOfFrame();
+    // The frame just drawn showed only what lies between scenes, so what it did not draw is the last scene's art. Freed
+    // now, it does not lie beside the next scene's; what that scene shares comes back from its file when drawn.
+    Texture::ReleaseIdle();
+    Runtime::ReturnFreeMemory();
     ResetPlayback();
 
     co_await CoLoad(m_currentSceneName);

@@ -117,6 +117,16 @@ TEST_F(SpriteTest, NamesAreResolvedOrRefusedWithTheirLine) {
                 HasSubstr("test.yaml:2: there is no sprite"));
 }
 
+TEST_F(SpriteTest, ASheetLaidOverABakedOneIsSearchedByItsOwnNames) {
+    WriteAsset("atlases/kit.yaml", R"({pixelsPerUnit: 1, pages: [test.0.texels], sprites: {
+        overlaid: {page: 0, rect: [1, 1, 30, 30], size: [30, 30]}}})");
+    const SpriteArt overlaid = SpriteArt::Find("overlaid");
+    ASSERT_TRUE(overlaid);
+    EXPECT_EQ(overlaid->m_name, "kit/overlaid");
+    EXPECT_FALSE(SpriteArt::Find("button_coral")) << "the list baked beside the kit speaks for it no longer";
+    EXPECT_EQ(SpriteArt::Find("mountains"), SpriteArt::Find("arena/mountains")) << "listed beside the arena";
+}
+
 TEST_F(SpriteTest, AnAtlasIsUploadedWhenDrawnAndUnloadedWhenUnused) {
     Node* node = Build("Sprite: {sprite: test/red}");
     const Texture* page = node->Get<Sprite>()->Art()->m_texture;

@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include "engine/graphics/PixelTest.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Utf8.h"
 
 using namespace engine;
@@ -54,6 +55,21 @@ TEST_F(LabelTest, AnAtlasThatFillsUpInMidFrameSpoilsNothing) {
         EXPECT_EQ(At(x, 500), kWhite);
         EXPECT_EQ(At(x, -500), kWhite);
     }
+}
+
+TEST_F(LabelTest, AClearedPageKeepsNothingOfWhatItHeld) {
+    Label* label = Build("{name: L, Label: {text: ■, fontSize: 20}}")->Get<Label>();
+    Shoot();
+    const std::vector<uint8_t> onAFreshPage = m_shot.m_bytes;
+
+    // A large glyph where the small one will lie again, and around it.
+    GlyphAtlas::Shared().Clear();
+    label->SetFontSize(200);
+    Shoot();
+    GlyphAtlas::Shared().Clear();
+    label->SetFontSize(20);
+    Shoot();
+    EXPECT_TRUE(m_shot.m_bytes == onAFreshPage);
 }
 
 TEST_F(LabelTest, ItIsPlacedByItsAlignmentAndReportsShrinking) {

@@ -1,4 +1,6 @@
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteArt.h"
+#include "engine/graphics/Texture.h"
 #include "framework/flows/FlowTest.h"
 #include "framework/scene/KVO_Scene.h"
 #include "framework/sound/KVO_SoundManager.h"
@@ -30,6 +32,20 @@ TEST_F(LaunchTest, PausingSavesAndASecondRootStepsAside) {
     EXPECT_THAT(m_game.Logged().TakeErrors(), ElementsAre("Duplicate KVO System"));
     EXPECT_EQ(KVO_System::Instance(), first);
     EXPECT_EQ(copy->Get<KVO_System>(), nullptr);
+}
+
+TEST_F(LaunchTest, LeavingASceneFreesTheArtThatOnlyItDrew) {
+    const SpriteArt arena = SpriteArt::Find("arena/mountains");
+    ASSERT_TRUE(arena);
+    Show("Soruna");
+    Screen::Capture();
+    ASSERT_TRUE(arena->m_texture->IsUploaded());
+
+    Show("Option");
+    EXPECT_FALSE(arena->m_texture->IsUploaded()) << "the battle's backdrop lies beside the next scene's art";
+    Show("Soruna");
+    Screen::Capture();
+    EXPECT_TRUE(arena->m_texture->IsUploaded()) << "back from its file when drawn";
 }
 
 TEST_F(SceneChangeTest, TheTitleCanBeSkippedAndItsStartButtonLeadsHome) {

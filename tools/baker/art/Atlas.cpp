@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise this when a change to the baker should bake every sheet again.
-constexpr int kRevision = 3;
+constexpr int kRevision = 4;
 constexpr int kMargin = 2;
 
 std::string IndexLine(const Sheet::Sprite& a_sprite, int a_page, glm::ivec2 a_corner, const Image& a_image) {
@@ -60,6 +60,11 @@ void BakeAtlas(const Sheet& a_sheet, const std::string& a_name, const fs::path& 
         // For people to look at; the game does not read it.
         page.SavePng((a_folder / pageNames.back()).replace_extension(".png"));
     }
+    // The names alone, one a line: the game learns from them which sheet has a picture, and reads no whole sheet for
+    // it.
+    std::string names;
+    for (const Sheet::Sprite& sprite : a_sheet.m_sprites) names += sprite.m_name + "\n";
+    WriteFile(a_folder / (a_name + ".names"), names);
     WriteFile(a_folder / (a_name + ".yaml"),
               fmt::format("pixelsPerUnit: {}\n{}pages: [{}]\nsprites:\n{}", a_sheet.m_pixelsPerUnit,
                           a_sheet.m_isShownSmall ? "shownSmall: true\n" : "", fmt::join(pageNames, ", "), spriteLines));
