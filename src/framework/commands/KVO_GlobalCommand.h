@@ -62,6 +62,13 @@ public:
     void ReleaseFlagCondition();
     std::string GetUnlockMessge(const KVO_List_UserDataFlag* /*a_flag*/) const { return {}; }
 
+    // Going home, for screens that cannot see the home.
+
+    /// As from anywhere but a result.
+    static void GoHome();
+    /// The home's list starts at its top again.
+    static void ResetHome();
+
     // Starting a run.
 
     void StartVelkor();

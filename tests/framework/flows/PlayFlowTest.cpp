@@ -6,9 +6,9 @@
 #include "framework/adverts/KVO_Advertise.h"
 #include "framework/flows/FlowTest.h"
 #include "framework/sound/KVO_SoundManager.h"
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "ui/windows/KVO_UICommonGameMenuPopupWindow.h"
 #include "ui/windows/KVO_UICommonRulePopupWindow.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 namespace {
 
