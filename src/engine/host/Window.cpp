@@ -109,6 +109,7 @@ void Window::DrawFrame() {
     Screen::SetWindowSize(Size());
     SDL_ShowCursor(Screen::IsPointerVisible() ? SDL_ENABLE : SDL_DISABLE);
     RunLocal<Renderer>().DrawFrame();
+    RunLocal<Renderer>().KeepWindowFrame();
     SDL_GL_SwapWindow(m_window);
 }
 
