@@ -8,6 +8,7 @@
 #include "engine/host/MainLoop.h"
 #include "engine/host/Runtime.h"
 #include "engine/host/Window.h"
+#include "engine/services/Services.h"
 
 using namespace engine;
 
@@ -38,6 +39,13 @@ int main(int a_count, char** a_arguments) try {
 
     Play(profile, size);
     return 0;
+} catch (const ProfileInUse& error) {
+    // Started from a desktop menu, the player sees no console: the game's window has already gone.
+    std::fprintf(stderr, "soruna: %s\n", error.what());
+    ShowAlert("Soruna",
+              "Soruna is already running with the save in\n" + error.Profile().string() +
+                  "\n\nOnly one copy can play on a save at a time.\nThis one closes and leaves the save as it is.");
+    return 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "soruna: %s\n", error.what());
     return 1;

@@ -5,11 +5,11 @@
 #include "framework/userdata/KVO_LocalDataManager.h"
 #include "meta/home/KVO_Home.h"
 #include "meta/scenario/KVO_ScenarioManager.h"
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "support/PlayTest.h"
 #include "ui/shared/KVO_UICommon.h"
 #include "ui/windows/KVO_UICharaChangePopup.h"
 #include "ui/windows/KVO_UICommonPopupWindow.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 namespace {
 

@@ -3,8 +3,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "engine/data/Yaml.h"
+#include "framework/localization/KVO_Localize.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -31,7 +34,9 @@ bool SaveInAReadOnlyProfile(const fs::path& a_profile) {
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     const bool isOtherUser = getuid() != 0 || seteuid(kNobody) == 0;
     const bool isSaved = KVO_System::UserData()->Save(true);
-    if (getuid() == 0) EXPECT_EQ(seteuid(0), 0);
+    if (getuid() == 0) {
+        EXPECT_EQ(seteuid(0), 0);
+    }
     fs::permissions(a_profile, fs::perms::owner_all);
     EXPECT_TRUE(isOtherUser);
     return isSaved;
@@ -58,6 +63,70 @@ TEST_F(SaveTroubleTest, AFailedSaveTellsThePlayerAndTheLastSaveStaysUntilTheNext
         EXPECT_EQ(Saved("PRM_INT_GAMEMONEY"), saved);
         ASSERT_TRUE(KVO_System::UserData()->Save(true));
         EXPECT_EQ(Saved("PRM_INT_GAMEMONEY"), saved + 5);
+    }
+}
+
+/// A save spoilt between two runs, and what the next run must tell the player about it.
+struct SpoiltSave {
+    const char* m_name;
+    std::function<void(const fs::path&)> m_spoil;
+    const char* m_messageKey;
+};
+
+TEST_F(SaveTroubleTest, ASaveThatCannotBeUsedAsFoundIsExplainedOnceOnTheFirstScreenAndKept) {
+    const fs::path file = fs::path(m_game.Profile()) / "save.db";
+    const SpoiltSave spoilt[] = {
+        {"damaged", [](const fs::path& a_file) { std::ofstream(a_file) << "not a save file at all"; },
+         "TXT_SAVE_TROUBLE_KEPT_ASIDE"},
+        {"odd values",
+         [](const fs::path& a_file) {
+             engine::Preferences preferences;
+             preferences.Open(a_file);
+             preferences.SetInt("PRM_INT_STAMINA", -40);
+             preferences.SetString("PRM_INT_GAMEMONEY", "lots");
+             ASSERT_TRUE(preferences.Flush());
+         },
+         "TXT_SAVE_TROUBLE_MENDED"},
+        {"unreadable",
+         [](const fs::path& a_file) {
+             fs::remove(a_file);
+             fs::create_directory(a_file);
+         },
+         "TXT_SAVE_TROUBLE_LEFT_UNREAD"},
+    };
+    for (const SpoiltSave& save : spoilt) {
+        SCOPED_TRACE(save.m_name);
+        m_game.Command("AddCredit 10");
+        ASSERT_TRUE(KVO_System::UserData()->Save(false));
+        m_game.Quit();
+        save.m_spoil(file);
+        const std::string spoiltBytes = fs::is_regular_file(file) ? engine::ReadWholeFile(file) : "";
+        m_game.Relaunch();
+
+        const auto message = [&] { return KVO_System::Localize()->GetText(save.m_messageKey); };
+        m_game.WaitUntil([&] { return KVO_System::Exists() && m_game.Shows(message()); }, "the message");
+        EXPECT_EQ(KVO_System::SceneManager()->GetActiveSceneName(), "Logo");
+        m_game.TapWhenReady("Yes");
+        m_game.WaitScene("Soruna");
+        // Once a run: a second pass through the first screen goes straight on.
+        m_game.Command("GotoScene Logo");
+        m_game.WaitScene("Soruna");
+        EXPECT_FALSE(m_game.Shows(message()));
+
+        if (save.m_messageKey == std::string_view("TXT_SAVE_TROUBLE_KEPT_ASIDE")) {
+            EXPECT_EQ(engine::ReadWholeFile(file.string() + ".damaged-1"), spoiltBytes);
+        } else if (save.m_messageKey == std::string_view("TXT_SAVE_TROUBLE_LEFT_UNREAD")) {
+            EXPECT_TRUE(fs::is_directory(file));
+            m_game.Quit();
+            EXPECT_THAT(m_game.Logged().TakeErrors(), testing::Contains(testing::HasSubstr("Cannot read")));
+            fs::remove_all(file);
+            m_game.Relaunch();
+        } else {
+            EXPECT_GE(Value("PRM_INT_STAMINA"), 0);
+            EXPECT_EQ(Value("PRM_INT_GAMEMONEY"), 0);
+        }
+        m_game.Logged().TakeNotes();
+        Boot();
     }
 }
 

@@ -59,7 +59,22 @@ xdotool windowmap "$window"
 sleep 1
 [ "$(busy_ticks 4)" -gt "$limit" ] || fail "it did not draw again when restored"
 
-"${soruna[@]}" 2>"$work/second" && fail "a second copy ran on the same profile"
+# A second copy says why it stops in a box of its own, and ends when the player closes it.
+"${soruna[@]}" 2>"$work/second" &
+second=$!
+box=
+for _ in $(seq 120); do
+    # The box names itself in UTF-8 alone, which a search by name passes over.
+    for candidate in $(xdotool search --onlyvisible --class '.*' | grep -vx "$window" || true); do
+        [ "$(xdotool getwindowname "$candidate")" = Soruna ] && box=$candidate
+    done
+    [ -n "$box" ] && break
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.5
+done
+[ -n "$box" ] || fail "a second copy showed no message box"
+xdotool key --window "$box" Return
+wait "$second" && fail "a second copy ran on the same profile"
 grep -q 'already running' "$work/second" || fail "a second copy did not say why it stopped"
 
 kill -TERM "$game"

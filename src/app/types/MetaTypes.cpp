@@ -8,11 +8,9 @@
 #include "meta/result/KVO_Result.h"
 #include "meta/settings/KVO_Option.h"
 #include "meta/shop/KVO_Shop.h"
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 
 using namespace engine;
 
 void RegisterMetaTypes() {
-    RegisterComponents<KVO_Home, KVO_UIStageSelectWindow, KVO_Profile, KVO_Shop, KVO_Manual, KVO_Dressing, KVO_Option,
-                       KVO_Result>();
+    RegisterComponents<KVO_Home, KVO_Profile, KVO_Shop, KVO_Manual, KVO_Dressing, KVO_Option, KVO_Result>();
 }

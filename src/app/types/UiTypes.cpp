@@ -48,6 +48,7 @@
 #include "ui/windows/KVO_UICommonRankChangePopupWindow.h"
 #include "ui/windows/KVO_UICommonRulePopupWindow.h"
 #include "ui/windows/KVO_UIOtherPopupWindow.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 #include "ui/windows/KVO_UIWindow.h"
 
 void RegisterUiTypes() {
@@ -55,7 +56,7 @@ void RegisterUiTypes() {
                        KVO_UIToggleActiveButton, KVO_UIToggleButton, KVO_UIToggleSwitch>();
     RegisterComponents<InputBlock, KVO_UIComboBoxWindow, KVO_UICommonAgreePopupWindow, KVO_UICommonGameMenuPopupWindow,
                        KVO_UICommonPopupWindow, KVO_UICommonRankChangePopupWindow, KVO_UICommonRulePopupWindow,
-                       KVO_UIOtherPopupWindow, KVO_UIWindow>();
+                       KVO_UIOtherPopupWindow, KVO_UIStageSelectWindow, KVO_UIWindow>();
     RegisterComponents<KVO_AnimatedProgressBar, KVO_AnimatedSprite, KVO_UIBadge, KVO_UIFPSWindow,
                        KVO_UIRecoveryStaminaTimeLabel, KVO_UISceneTitle, KVO_UIScore, KVO_UIScoreNum, KVO_UIText,
                        KVO_UITimeLabel, KVO_UIUserDataLabel, KVO_UIWinStar>();

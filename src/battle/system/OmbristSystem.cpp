@@ -76,7 +76,6 @@ void OmbristSystem::OnUpdate() {
         m_isClickDisplay = false;
     }
     UpdateSpecialBack();
-    UpdateBalloonArea();
 }
 
 void OmbristSystem::Enter(FlowState a_state) {

@@ -205,8 +205,6 @@ public:
     const std::string& LastSerif() const { return m_lastSerif; }
     /// The oldest one on screen.
     UI::UIBalloon* FirstBalloon() const;
-    /// Measured downwards, so it is negative.
-    float BalloonAreaHeight() const { return m_balloonAreaHeight; }
     void OnButtonEnableBackLog();
     void OnButtonDisableBackLog();
 
@@ -282,7 +280,6 @@ private:
     void SetupDatabase();
     BalloonPool MakeBalloonPool(const Template& a_prefab);
     void UpdateSpecialBack();
-    void UpdateBalloonArea();
     void RecordBestScore(const LMQ_List_StageParam& a_stage);
     void RecordStageWin(const LMQ_List_StageParam& a_stage);
     void RetreatFlow();
@@ -338,7 +335,6 @@ private:
     std::deque<Ref<UI::UIBalloon>> m_uiBalloonActiveQueue;
     std::string m_lastSerif;
     Vec2 m_defaultBalloonContentSizeDelta{0, -779};
-    float m_balloonAreaHeight = m_defaultBalloonContentSizeDelta.y;
     std::size_t m_currentBalloonLeftIndex = 0;
     std::size_t m_currentBalloonRightIndex = 0;
 

@@ -9,12 +9,6 @@
 #include "ui/Shortcuts.h"
 
 namespace LQM {
-namespace {
-
-/// The area starts to grow when the oldest balloon has risen this high.
-constexpr float kBalloonAreaHeadroom = 670;
-
-}  // namespace
 
 OmbristSystem::BalloonPool OmbristSystem::MakeBalloonPool(const Template& a_prefab) {
     BalloonPool pool;
@@ -62,14 +56,6 @@ void OmbristSystem::InitBalloon() {
 
 UI::UIBalloon* OmbristSystem::FirstBalloon() const {
     return m_uiBalloonActiveQueue.empty() ? nullptr : m_uiBalloonActiveQueue.front().Ptr();
-}
-
-void OmbristSystem::UpdateBalloonArea() {
-    const UI::UIBalloon* oldest = FirstBalloon();
-    if (!oldest) return;
-    const float usual = m_defaultBalloonContentSizeDelta.y;
-    const float oldestY = oldest->BalloonBase()->GetNode()->LocalPosition().y;
-    m_balloonAreaHeight = std::min(usual, usual - oldestY + kBalloonAreaHeadroom);
 }
 
 void OmbristSystem::OnButtonEnableBackLog() {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Node.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ClipSpace.h"
@@ -43,6 +44,24 @@ void Renderer::DrawFrame(unsigned a_framebuffer) {
     }
     m_batch.Clear(Color::Black());
     DrawScreenCameras(picture);
+}
+
+void Renderer::KeepWindowFrame() {
+    if (!std::exchange(m_isKeepingNextFrame, false)) return;
+    m_batch.Flush();
+    Image image(Screen::WindowSize());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, image.m_size.x, image.m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.m_bytes.data());
+    image.FlipVertically();
+    m_keptFrame = std::move(image);
+    m_keptFrameNumber = Clock::Frame();
+}
+
+std::optional<Image> Renderer::TakeKeptFrame() {
+    m_isKeepingNextFrame = false;
+    const bool isThisFrame = m_keptFrameNumber == Clock::Frame();
+    std::optional<Image> kept = std::exchange(m_keptFrame, std::nullopt);
+    return isThisFrame ? kept : std::nullopt;
 }
 
 void Renderer::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,14 @@ public:
 
     /// Waits until the frame is really drawn, for timing it.
     void Finish();
+
+    /// The next frame drawn into the window is read back as well.
+    void KeepNextFrame() { m_isKeepingNextFrame = true; }
+    /// After drawing into the window, and before showing it: reads it back if that was asked. The window must be as
+    /// large as Screen::WindowSize.
+    void KeepWindowFrame();
+    /// The frame kept during this one, if there is one; a frame kept earlier is dropped. Ends the request.
+    std::optional<Image> TakeKeptFrame();
 
     /// Of the last frame drawn.
     const DrawStatistics& Statistics() const { return m_batch.Statistics(); }
@@ -45,6 +54,9 @@ private:
     /// The picture so far and the one an effect draws; unused while drawing can go straight to the window.
     std::array<RenderTexture, 2> m_pictures;
     std::optional<Color> m_letterboxColor;
+    bool m_isKeepingNextFrame = false;
+    std::optional<Image> m_keptFrame;
+    std::int64_t m_keptFrameNumber = -1;
 };
 
 }  // namespace engine

@@ -73,7 +73,12 @@ Vec2 Screen::ToWindow(Vec2 a_point) {
     return {fromBottom.x, static_cast<float>(WindowSize().y) - fromBottom.y};
 }
 
+void Screen::KeepNextFrame() {
+    RunLocal<Renderer>().KeepNextFrame();
+}
+
 Image Screen::Capture() {
+    if (std::optional<Image> kept = RunLocal<Renderer>().TakeKeptFrame()) return std::move(*kept);
     Window::RequireContext();
     RenderTexture window(WindowSize());
     RunLocal<Renderer>().DrawFrame(window.AsSurface().m_framebuffer);

@@ -37,7 +37,11 @@ public:
     static Vec2 ToWindow(Vec2 a_point);
 
     /// Draws the scene as it stands and returns what the window would show. Opens a hidden window if there is none.
+    /// After KeepNextFrame, at the end of a frame that was drawn into the window, it returns that drawing instead,
+    /// which costs no second drawing.
     static Image Capture();
+    /// Asks that the next drawing into the window be kept, for a Capture at the end of that frame.
+    static void KeepNextFrame();
 };
 
 }  // namespace engine

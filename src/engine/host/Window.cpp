@@ -109,7 +109,17 @@ void Window::DrawFrame() {
     Screen::SetWindowSize(Size());
     SDL_ShowCursor(Screen::IsPointerVisible() ? SDL_ENABLE : SDL_DISABLE);
     RunLocal<Renderer>().DrawFrame();
+    RunLocal<Renderer>().KeepWindowFrame();
     SDL_GL_SwapWindow(m_window);
+}
+
+void ShowAlert(const std::string& a_title, const std::string& a_message) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = asked ? asked : "";
+    if (driver == kOffscreenDriver || driver == "dummy") return;
+    // SDL shows it through zenity, or else through X with its core fonts; with neither, the caller's console line is
+    // all there is.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, a_title.c_str(), a_message.c_str(), nullptr);
 }
 
 }  // namespace engine

@@ -46,4 +46,9 @@ private:
     void* m_context = nullptr;
 };
 
+/// Tells the player in a small window of its own, and returns when they close it: for what stops the game before its
+/// own window can say it. Where no window could be seen (no display, or the offscreen or dummy driver asked for), it
+/// shows nothing.
+void ShowAlert(const std::string& a_title, const std::string& a_message);
+
 }  // namespace engine

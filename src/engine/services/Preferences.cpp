@@ -89,8 +89,11 @@ void Preferences::Open(const fs::path& a_file) {
     try {
         m_values = m_saved = ReadValues(m_file);
     } catch (const DatabaseError& failure) {
-        if (failure.IsDamage() && KeepAside(m_file, failure)) return;
-        m_hasUnreadSave = true;
+        if (failure.IsDamage() && KeepAside(m_file, failure)) {
+            m_opening = Opening::KeptAside;
+            return;
+        }
+        m_opening = Opening::LeftUnread;
         Log::Error("Cannot read {} ({}). It is left as it is, and this game will not be saved.", m_file.string(),
                    failure.what());
     }
@@ -134,7 +137,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Flush() {
-    if (m_hasUnreadSave) {
+    if (m_opening == Opening::LeftUnread) {
         Log::Error("Not saved: that would overwrite {}, which could not be read.", m_file.string());
         return false;
     }

@@ -13,12 +13,16 @@ class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+    /// What Open found, so that the game can tell the player.
+    enum class Opening { Read, KeptAside, LeftUnread };
 
     /// This run's store.
     static Preferences& Instance();
 
     /// Loads the file and saves to it from now on. A damaged file is kept aside and the store starts empty.
     void Open(const std::filesystem::path& a_file);
+    /// Read for a missing file too, and for a store that was never opened.
+    Opening HowOpened() const { return m_opening; }
 
     bool HasKey(std::string_view a_key) const;
     /// Null for a missing key.
@@ -45,7 +49,7 @@ private:
     std::filesystem::path m_file;
     Values m_values;
     Values m_saved;
-    bool m_hasUnreadSave = false;
+    Opening m_opening = Opening::Read;
 };
 
 }  // namespace engine

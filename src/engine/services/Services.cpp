@@ -11,10 +11,14 @@
 
 namespace engine {
 
+ProfileInUse::ProfileInUse(const std::filesystem::path& a_profile)
+    : std::runtime_error("The game is already running with the profile " + a_profile.string() + "."),
+      m_profile(a_profile) {}
+
 void OpenServices(const ServiceOptions& a_options) {
     const Folders folders = a_options.m_profile.empty() ? Folders::ForUser() : Folders::Inside(a_options.m_profile);
     if (!RunLocal<ProfileLock>().Acquire(folders.m_profile)) {
-        throw std::runtime_error("The game is already running with the profile " + folders.m_profile.string() + ".");
+        throw ProfileInUse(folders.m_profile);
     }
     Folders::Instance() = folders;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace engine {
 
@@ -12,9 +13,19 @@ struct ServiceOptions {
     bool m_opensDesktop = false;
 };
 
+/// Another running copy holds the profile.
+class ProfileInUse : public std::runtime_error {
+public:
+    explicit ProfileInUse(const std::filesystem::path& a_profile);
+    const std::filesystem::path& Profile() const { return m_profile; }
+
+private:
+    std::filesystem::path m_profile;
+};
+
 /// Connects this run's folders, preferences and ranking to the disk; call it once, before the first scene.
-/// Until then they work in memory. Throws std::runtime_error when another running copy holds the profile, because
-/// two games saving to one file would overwrite each other's progress.
+/// Until then they work in memory. Throws ProfileInUse, before it reads anything, when another running copy holds the
+/// profile, because two games saving to one file would overwrite each other's progress.
 void OpenServices(const ServiceOptions& a_options);
 
 }  // namespace engine

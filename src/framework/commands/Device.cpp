@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "engine/core/Core.h"
+#include "engine/core/OffFrame.h"
 #include "engine/graphics/Screen.h"
 #include "engine/services/Desktop.h"
 #include "engine/services/Folders.h"
@@ -25,8 +26,27 @@ std::filesystem::path ShareImagePath() {
 }  // namespace
 
 Task KVO_GlobalCommand::CoShareImageCapture() {
+    Screen::KeepNextFrame();
     co_await EndOfFrame();
-    WriteShareTexture(Screen::Capture().EncodePng());
+    FinishShareImage();
+    // Encoding takes several frames' time; the capture is the one part that needs the game's thread.
+    m_shareEncoding = std::make_shared<PngEncoding>([picture = Screen::Capture()] { return picture.EncodePng(); });
+    StartTask(CoFinishShareImage());
+}
+
+Task KVO_GlobalCommand::CoWaitShareImage() {
+    while (m_shareEncoding) co_await NextFrame();
+}
+
+Task KVO_GlobalCommand::CoFinishShareImage() {
+    while (m_shareEncoding && !m_shareEncoding->IsDone()) co_await NextFrame();
+    FinishShareImage();
+}
+
+void KVO_GlobalCommand::FinishShareImage() {
+    if (!m_shareEncoding) return;
+    const std::vector<std::uint8_t> png = std::exchange(m_shareEncoding, nullptr)->Take();
+    WriteShareTexture(png);
 }
 
 bool KVO_GlobalCommand::WriteShareTexture(std::span<const std::uint8_t> a_pngBytes) {
@@ -35,10 +55,12 @@ bool KVO_GlobalCommand::WriteShareTexture(std::span<const std::uint8_t> a_pngByt
 }
 
 void KVO_GlobalCommand::Share() {
+    FinishShareImage();
     Desktop::Instance().Share("", KVO_System::Localize()->GetText("TXT_UI_HASH_TAG"), ShareImagePath());
 }
 
 Task KVO_GlobalCommand::CoScreenShot() {
+    Screen::KeepNextFrame();
     co_await EndOfFrame();
     const std::string name = fmt::format("{:%Y%m%d%H%M%S}.png", KVO_DateTime::ToLocal(KVO_DateTime::Now()));
     const std::vector<std::uint8_t> png = Screen::Capture().EncodePng();

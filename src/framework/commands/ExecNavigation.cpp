@@ -5,6 +5,7 @@
 #include "framework/root/KVO_System.h"
 #include "framework/scene/KVO_SceneManager.h"
 #include "framework/util/ParseNumber.h"
+#include "meta/home/KVO_Home.h"
 #include "meta/scenario/KVO_ScenarioManager.h"
 
 namespace {
@@ -14,6 +15,14 @@ std::string OptionalArgument(const KVO_GlobalCommand::Tokens& a_tokens) {
 }
 
 }  // namespace
+
+void KVO_GlobalCommand::GoHome() {
+    KVO_Home::GotoScene(false);
+}
+
+void KVO_GlobalCommand::ResetHome() {
+    KVO_Home::Init();
+}
 
 void KVO_GlobalCommand::ExecNextScene(const Tokens& a_tokens) {
     KVO_System::SceneManager()->NextScene(a_tokens[1]);

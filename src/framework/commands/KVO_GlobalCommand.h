@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,11 @@
 #include "framework/commands/KVO_Define_FlagCondition.h"
 #include "framework/scene/Scene.h"
 #include "ui/windows/KVO_UIComboBoxWindow.h"
+
+namespace engine {
+template <class T>
+class OffFrame;
+}  // namespace engine
 
 class KVO_List_UserDataFlag;
 struct KVO_List_FlagConditionParam;
@@ -61,6 +67,13 @@ public:
                          KVO_Define_FlagCondition a_inquality) const;
     void ReleaseFlagCondition();
     std::string GetUnlockMessge(const KVO_List_UserDataFlag* /*a_flag*/) const { return {}; }
+
+    // Going home, for screens that cannot see the home.
+
+    /// As from anywhere but a result.
+    static void GoHome();
+    /// The home's list starts at its top again.
+    static void ResetHome();
 
     // Starting a run.
 
@@ -120,8 +133,13 @@ public:
 
     // The device.
 
+    /// Shares the last picture taken, once it is written.
     void Share();
+    /// Takes the picture at the end of this frame. It is encoded and written meanwhile, off the frame: the task ends
+    /// with the capture.
     engine::Task CoShareImageCapture();
+    /// Until the last picture taken is written.
+    engine::Task CoWaitShareImage();
     /// False when storage is short or the write fails.
     bool WriteShareTexture(std::span<const std::uint8_t> a_pngBytes);
     engine::Task CoScreenShot();
@@ -129,6 +147,12 @@ public:
     void SetFrameRateIndex(int a_index);
 
 private:
+    using PngEncoding = engine::OffFrame<std::vector<std::uint8_t>>;
+
+    /// Writes the picture being encoded, if there is one, after waiting for it.
+    void FinishShareImage();
+    engine::Task CoFinishShareImage();
+
     struct Command {
         Function m_function;
         std::size_t m_leastTokens;
@@ -208,4 +232,6 @@ private:
     bool m_isLaunching = false;
     bool m_isFailureAd = false;
     int m_languagePopupIndex = 0;
+    /// The share picture between its capture and its write.
+    std::shared_ptr<PngEncoding> m_shareEncoding;
 };

@@ -7,8 +7,8 @@
 #include "framework/root/KVO_System.h"
 #include "framework/tables/KVO_Parameter.h"
 #include "framework/userdata/KVO_UserDataManager.h"
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "ui/controls/KVO_UIButton.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 namespace StageList {
 namespace {

@@ -15,9 +15,9 @@
 #include "framework/userdata/KVO_UserDataManager.h"
 #include "meta/home/KVO_Home.h"
 #include "meta/scenario/KVO_ScenarioManager.h"
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "ui/shared/KVO_UICommon.h"
 #include "ui/shared/KVO_UIHeader.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 namespace {
 

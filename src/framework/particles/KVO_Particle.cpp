@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/hits/LQM_DamageCollider.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Core.h"
@@ -30,7 +29,7 @@ void KVO_Particle::Play(Vec3 a_position) {
     SetPosition(a_position);
     m_parent = nullptr;
     Restart();
-    if (m_damageCollider) m_damageCollider->GetNode()->SetActive(true);
+    if (m_damageCollider) m_damageCollider->SetActive(true);
 }
 
 void KVO_Particle::Play(Node* a_object) {
@@ -109,13 +108,9 @@ void KVO_Particle::StopEmission() {
 
 void KVO_Particle::End() {
     m_isPlaying = false;
-    if (m_damageCollider) m_damageCollider->GetNode()->SetActive(false);
+    if (m_damageCollider) m_damageCollider->SetActive(false);
 }
 
 void KVO_Particle::SetPosition(Vec3 a_position) {
     GetNode()->SetWorldPosition(a_position);
-}
-
-LQM::LQM_DamageCollider* KVO_Particle::DamageCollider() const {
-    return m_damageCollider;
 }

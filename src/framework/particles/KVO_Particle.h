@@ -13,10 +13,6 @@ class ClipPlayer;
 class ParticleEmitter;
 }  // namespace engine
 
-namespace LQM {
-class LQM_DamageCollider;
-}
-
 /// One pooled effect. It frees itself when its animator reaches the end state or, without an animator, when its
 /// emitters and its clip have finished.
 class KVO_Particle : public engine::Component {
@@ -38,7 +34,8 @@ public:
 
     void SetPosition(engine::Vec3 a_position);
     bool IsReady() const { return !m_isPlaying; }
-    LQM::LQM_DamageCollider* DamageCollider() const;
+    /// The node of the battle's damage volume that is on while the effect plays, if it has one.
+    engine::Node* DamageCollider() const { return m_damageCollider; }
     /// Called after every play.
     void AddOnPlayCallback(std::function<void()> a_callback) { m_onPlayCallbacks.push_back(std::move(a_callback)); }
 
@@ -62,6 +59,6 @@ private:
     bool m_isAttachRotate = false;
     bool m_isAttachScale = false;
     std::vector<std::function<void()>> m_onPlayCallbacks;
-    engine::Ref<LQM::LQM_DamageCollider> m_damageCollider;
+    engine::Ref<engine::Node> m_damageCollider;
     std::int64_t m_playFrame = -1;
 };

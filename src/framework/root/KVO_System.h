@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Template.h"
@@ -78,6 +79,11 @@ public:
     static LQM::UI::UIOtherPopup* OtherPopup();
     static LQM::UI::UIMouseCursor* UIMouseCursor();
     static LQM::CameraPostEffect* CameraMonoEffect();
+
+    /// The version of this copy of the game, as its title shows it.
+    static std::string Version();
+    /// Gives the heroine her usual face again, for windows below the games that change what she shows.
+    static void ResetHeroineFace();
 
     /// Logs an error when the condition is false, and nothing more.
     static void Assert(bool a_condition, std::string_view a_message);

@@ -1,5 +1,6 @@
 // What the root holds: how its template wires each member, and the accessor that hands it out.
 
+#include "app/Installation.h"
 #include "battle/effects/CameraPostEffect.h"
 #include "battle/ui/UIMouseCursor.h"
 #include "battle/ui/UIOtherPopup.h"
@@ -23,6 +24,7 @@
 #include "framework/tables/KVO_Parameter.h"
 #include "framework/userdata/KVO_LocalDataManager.h"
 #include "framework/userdata/KVO_UserDataManager.h"
+#include "meta/heroine/KVO_Chara.h"
 #include "meta/heroine/KVO_CharaManager.h"
 #include "meta/scenario/KVO_ScenarioManager.h"
 #include "ui/shared/KVO_UICommon.h"
@@ -138,4 +140,12 @@ LQM::UI::UIMouseCursor* KVO_System::UIMouseCursor() {
 }
 LQM::CameraPostEffect* KVO_System::CameraMonoEffect() {
     return Instance()->m_cameraMonoEffect;
+}
+
+std::string KVO_System::Version() {
+    return Installation::Version();
+}
+
+void KVO_System::ResetHeroineFace() {
+    KVO_System::CharaManager()->GetChara()->SetFaceTex(KVO_Define_CharaFaceTex::Default);
 }

@@ -15,7 +15,6 @@
 #include "framework/sound/KVO_SoundManager.h"
 #include "framework/tables/KVO_Parameter.h"
 #include "framework/userdata/KVO_LocalDataManager.h"
-#include "meta/home/KVO_Home.h"
 #include "ui/shared/KVO_UICommon.h"
 
 using namespace engine;
@@ -66,7 +65,7 @@ void KVO_SceneManager::BackScene() {
     if (m_isLoadLevelAsync) return;
     if (m_backLogScene.size() < 2) {
         Log::Info("BackScene is Nothing : ");
-        KVO_Home::GotoScene(false);
+        KVO_GlobalCommand::GoHome();
         return;
     }
     // The scene that is entered logs itself again.

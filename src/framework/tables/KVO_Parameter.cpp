@@ -4,7 +4,7 @@
 
 #include "engine/core/RunLocal.h"
 #include "framework/tables/LoadRows.h"
-#include "runner/player/RZT_List_FacialParamData.h"
+#include "framework/tables/RunnerFacialRows.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "framework/root/KVO_System.h"
 #include "framework/scene/KVO_SceneManager.h"
+#include "framework/userdata/SaveTrouble.h"
 
 using namespace engine;
 
@@ -24,5 +25,7 @@ void KVO_Logo::OnStart() {
 Task KVO_Logo::OnPostSetup() {
     m_camera->SetEnabled(false);
     co_await Seconds(kShowSeconds);
+    // Before any play, so that nothing is played on a save that the player does not know about.
+    co_await SaveTrouble::CoTellOnce();
     KVO_System::SceneManager()->GotoScene(Scene::Soruna);
 }

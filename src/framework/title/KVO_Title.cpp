@@ -1,13 +1,12 @@
 #include "framework/title/KVO_Title.h"
 
-#include "app/Installation.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
+#include "framework/commands/KVO_GlobalCommand.h"
 #include "framework/localization/KVO_Localize.h"
 #include "framework/root/KVO_System.h"
-#include "meta/home/KVO_Home.h"
 #include "ui/controls/KVO_UIButton.h"
 
 void KVO_Title::Describe(Fields<KVO_Title>& a_fields) {
@@ -30,7 +29,7 @@ void KVO_Title::OnStart() {
 
 Task KVO_Title::OnPreSetup() {
     const KVO_Localize* texts = KVO_System::Localize();
-    m_versionLabel->SetText(texts->GetText("TXT_UI_VERSION", {{"[version]", Installation::Version()}}) + "  ");
+    m_versionLabel->SetText(texts->GetText("TXT_UI_VERSION", {{"[version]", KVO_System::Version()}}) + "  ");
     const bool isJapanese = texts->CurrentLanguage() == KVO_Localize::Language::JPN;
     const SpriteArt& logo = isJapanese ? m_titleLogoSpriteNameJP : m_titleLogoSpriteNameEN;
     m_titleLogoSprite->SetArt(logo);
@@ -53,10 +52,10 @@ void KVO_Title::OnUpdate() {
 }
 
 void KVO_Title::CleanUp() {
-    KVO_Home::Init();
+    KVO_GlobalCommand::ResetHome();
 }
 
 Task KVO_Title::OnClickStart() {
-    KVO_Home::GotoScene(false);
+    KVO_GlobalCommand::GoHome();
     return {};
 }

@@ -27,7 +27,7 @@ KVO_Localize::Language SavedLanguage() {
     constexpr int kNone = static_cast<int>(KVO_Localize::Language::NONE);
     const int number = SavedValue::Read<int>(kLanguageKey).value_or(kNone);
     if (number >= kNone && number < KVO_Localize::kLanguageCount) return static_cast<KVO_Localize::Language>(number);
-    SavedValue::Warn(kLanguageKey, "no language");
+    SavedValue::Mend(kLanguageKey, "no language");
     return KVO_Localize::Language::NONE;
 }
 
@@ -40,7 +40,7 @@ void Read(Entry& a_entry) {
     if (!stored) return;
     a_entry.SetValue(*stored);
     if (a_entry.GetValue() == *stored) return;
-    SavedValue::Warn(a_entry.name(), "out of range", fmt::format("{} is used", a_entry.GetValue()));
+    SavedValue::Mend(a_entry.name(), "out of range", fmt::format("{} is used", a_entry.GetValue()));
 }
 
 void Read(KVO_List_UserDataFlag& a_entry) {
@@ -55,7 +55,7 @@ void Read(KVO_List_UserDataDate& a_entry) {
     const auto stored = SavedValue::Read<std::string>(a_entry.name());
     if (!stored) return;
     if (const auto seconds = ParseNumber<std::int64_t>(*stored)) return a_entry.SetValue(*seconds);
-    SavedValue::Warn(a_entry.name(), "no date");
+    SavedValue::Mend(a_entry.name(), "no date");
 }
 
 void ShowNotice(KVO_UIObject* (KVO_UIHeader::*a_which)() const) {

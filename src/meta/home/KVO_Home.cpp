@@ -141,6 +141,7 @@ void KVO_Home::FillRecords() {
 
 Task KVO_Home::OnButtonShare() {
     co_await KVO_System::GlobalCommand()->CoShareImageCapture();
+    co_await KVO_System::GlobalCommand()->CoWaitShareImage();
     KVO_System::GlobalCommand()->Share();
 }
 

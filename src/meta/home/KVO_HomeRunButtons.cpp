@@ -6,8 +6,8 @@
 #include "framework/tables/KVO_Parameter.h"
 #include "framework/userdata/KVO_LocalDataManager.h"
 #include "meta/home/KVO_Home.h"
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "ui/shared/KVO_UICommon.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/physics/ContactListener.h"
 #include "framework/Prelude.h"
-#include "runner/player/RZT_List_FacialParamData.h"
+#include "framework/tables/RunnerFacialRows.h"
 #include "runner/player/RunnerState.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Physics.h"
 #include "framework/Prelude.h"
-#include "runner/player/RZT_List_FacialParamData.h"
+#include "framework/tables/RunnerFacialRows.h"
 #include "runner/player/RunnerState.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/Prelude.h"
-#include "runner/player/RZT_List_FacialParamData.h"
+#include "framework/tables/RunnerFacialRows.h"
 #include "runner/player/RunnerState.h"
 
 /// How a runner moves in one state, and which states follow from it.

@@ -2,7 +2,6 @@
 
 #include "framework/effects/KVO_CameraFilter.h"
 #include "framework/root/KVO_System.h"
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "ui/notices/KVO_UIIssue.h"
 #include "ui/notices/KVO_UIMessageWindow.h"
 #include "ui/notices/KVO_UIShortInfoWindow.h"
@@ -14,6 +13,7 @@
 #include "ui/windows/KVO_UICommonPopupWindow.h"
 #include "ui/windows/KVO_UICommonRankChangePopupWindow.h"
 #include "ui/windows/KVO_UICommonRulePopupWindow.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 namespace {
 

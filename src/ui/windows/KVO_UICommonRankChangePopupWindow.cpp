@@ -4,8 +4,6 @@
 #include "engine/widgets/Slider.h"
 #include "framework/root/KVO_System.h"
 #include "framework/userdata/KVO_UserDataManager.h"
-#include "meta/heroine/KVO_Chara.h"
-#include "meta/heroine/KVO_CharaManager.h"
 #include "ui/Shortcuts.h"
 
 namespace {
@@ -71,7 +69,7 @@ void KVO_UICommonRankChangePopupWindow::OnChange() {
 Task KVO_UICommonRankChangePopupWindow::CoClose() {
     if (m_return == kApplyButton && m_changeRank != SavedRank().GetValue()) {
         KVO_System::UserData()->ForceSetRank(m_changeRank);
-        KVO_System::CharaManager()->GetChara()->SetFaceTex(KVO_Define_CharaFaceTex::Default);
+        KVO_System::ResetHeroineFace();
         KVO_System::UserData()->Save(true);
     }
     co_await KVO_UIWindow::CoClose();

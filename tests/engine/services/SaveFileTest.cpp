@@ -197,6 +197,7 @@ TEST_F(SaveFileTest, AReadOnlyFolderLoadsButReportsEveryWrite) {
 TEST_F(SaveFileTest, ASaveThatCouldNotBeReadIsNeverOverwrittenWithDefaults) {
     SavedGame();
     Preferences preferences = (Restricted(m_file, 0), Restart());
+    EXPECT_EQ(preferences.HowOpened(), Preferences::Opening::LeftUnread);
     EXPECT_FALSE(preferences.Flush());
     EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("Cannot read"), HasSubstr("Not saved")));
     EXPECT_THAT(Restart().Saved(), SizeIs(500));
@@ -211,6 +212,7 @@ TEST_F(SaveFileTest, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
         m_folder.Write("save.db", bytes);
         Preferences preferences = Restart();
         EXPECT_THAT(preferences.Saved(), IsEmpty());
+        EXPECT_EQ(preferences.HowOpened(), Preferences::Opening::KeptAside);
         EXPECT_THAT(m_log.TakeNotes(), ElementsAre(HasSubstr("save.db.damaged-")));
         EXPECT_TRUE(preferences.Flush());
     }

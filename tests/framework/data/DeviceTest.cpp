@@ -1,5 +1,6 @@
 #include "DataTest.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/services/Analytics.h"
 #include "framework/device/KVO_Analytics.h"
@@ -24,6 +25,27 @@ TEST_F(DeviceTest, ARequestedCaptureGetsOneFrameOnly) {
     EXPECT_EQ(last.m_size, Vec2i(1024, 1821));
     EXPECT_EQ(last.Pixel(500, 900)[2], 255);
     EXPECT_EQ(target->Read().Pixel(4, 4)[0], 255);
+}
+
+TEST_F(DeviceTest, AKeptFrameIsTheDrawingOfThatFrameAndOfNoLaterOne) {
+    WriteAsset("scenes/Logo.yaml", "- {name: Eye, Camera: {background: FF0000}}");
+    m_game.RunFrames(2);
+    const Image drawnAfresh = Screen::Capture();
+    const auto drawFrame = [] {
+        RunLocal<Renderer>().DrawFrame();
+        RunLocal<Renderer>().KeepWindowFrame();
+    };
+
+    Screen::KeepNextFrame();
+    m_game.Game().RunFrame(m_game.FrameSeconds(), drawFrame);
+    EXPECT_EQ(Screen::Capture().m_bytes, drawnAfresh.m_bytes);
+
+    // Kept but not taken in its frame, it is not mistaken for a later one.
+    Screen::KeepNextFrame();
+    m_game.Game().RunFrame(m_game.FrameSeconds(), drawFrame);
+    Find<Camera>().SetBackground({0, 0, 1, 1});
+    m_game.RunFrames();
+    EXPECT_EQ(Screen::Capture().Pixel(400, 600)[2], 255);
 }
 
 TEST_F(DeviceTest, AFileLargerThanTheVolumeDoesNotFit) {

@@ -59,7 +59,7 @@ KVO_Particle: {m_damageCollider: Volume, m_isForceStop: true}
 ParticleEmitter: {burst: 1, life: 0.5}
 children: [{name: Volume, active: false, LQM_DamageCollider: {}}])");
     KVO_Particle* effect = Effects().Play("Puff", Vec3(0));
-    const Node* volume = effect->DamageCollider()->GetNode();
+    const Node* volume = effect->DamageCollider();
     EXPECT_TRUE(volume->IsActive());
     m_game.Wait(0.7);
     EXPECT_FALSE(volume->IsActive());

@@ -1,14 +1,16 @@
 #include <filesystem>
 
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Screen.h"
 #include "engine/services/Desktop.h"
 #include "engine/services/Folders.h"
 #include "framework/adverts/KVO_AdMob.h"
 #include "framework/adverts/KVO_Advertise.h"
 #include "framework/flows/FlowTest.h"
 #include "framework/sound/KVO_SoundManager.h"
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "ui/windows/KVO_UICommonGameMenuPopupWindow.h"
 #include "ui/windows/KVO_UICommonRulePopupWindow.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 namespace {
 
@@ -67,7 +69,10 @@ TEST_F(PlayFlowTest, ClearingAStageUnlocksTheNextAndTheLastLeadsHome) {
     EXPECT_TRUE(Commands().IsSuccessPose() && Play().IsInitialStageClear());
     EXPECT_EQ(ClearState("PRM_FLAG_IS_TRIAL"), 2);
     EXPECT_EQ(Saved("PRM_FLAG_IS_TRIAL_CLEAR_901"), 0) << "saving is left to the scene";
-    EXPECT_TRUE(std::filesystem::exists(Folders::Instance().m_cache / "ShareImage/TempImage.png"));
+    // The picture is encoded off the frame, and a share waits for it.
+    const std::filesystem::path picture = Folders::Instance().m_cache / "ShareImage/TempImage.png";
+    m_game.Command("Share");
+    EXPECT_EQ(Image::LoadPng(picture)->m_size, Screen::WindowSize());
 
     m_game.Command("NextStage");
     m_game.WaitScene("Velkor");
@@ -76,7 +81,7 @@ TEST_F(PlayFlowTest, ClearingAStageUnlocksTheNextAndTheLastLeadsHome) {
 
     m_game.Command("GameClear");
     Answer(kYes);
-    EXPECT_THAT(Desktop::Instance().Opened(), testing::ElementsAre("https://example.org/review"));
+    EXPECT_THAT(Desktop::Instance().Opened(), testing::ElementsAre(picture.string(), "https://example.org/review"));
     EXPECT_EQ(Value("PRM_FLAG_IS_REVIEW_POPUP"), 1);
     EXPECT_EQ(Value("PRM_INT_STAGE_CLEAR_NUM"), 2);
     m_game.Command("NextStage");

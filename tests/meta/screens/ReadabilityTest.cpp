@@ -1,7 +1,7 @@
 #include "framework/localization/KVO_Localize.h"
 #include "meta/manual/KVO_Manual.h"
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "support/ScreenTest.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "support/ScreenTest.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 namespace {
 

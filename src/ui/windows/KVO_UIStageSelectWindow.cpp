@@ -1,4 +1,4 @@
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleEmitter.h"

@@ -10,11 +10,11 @@
 #include "framework/tables/KVO_Parameter.h"
 #include "framework/userdata/KVO_LocalDataManager.h"
 #include "framework/userdata/KVO_UserDataManager.h"
-#include "meta/stageselect/KVO_UIStageSelectWindow.h"
 #include "ui/Shortcuts.h"
 #include "ui/controls/KVO_UIButton.h"
 #include "ui/controls/KVO_UITabControl.h"
 #include "ui/controls/KVO_UIToggleButton.h"
+#include "ui/windows/KVO_UIStageSelectWindow.h"
 
 namespace {
 
