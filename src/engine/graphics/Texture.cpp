@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 #include <unordered_set>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
