@@ -21,10 +21,15 @@ constexpr Vec2i kSmallestSize{180, 320};
     throw WindowError(fmt::format("{} ({})", a_problem, SDL_GetError()));
 }
 
+/// A video driver that shows nothing.
+bool IsUnseen(const char* a_driver) {
+    const std::string_view driver = a_driver ? a_driver : "";
+    return driver == kOffscreenDriver || driver == "dummy";
+}
+
 /// With no display SDL falls back on a driver that shows nothing, which is only right when it was asked for.
 bool IsUnseenByAccident() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == kOffscreenDriver || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    return IsUnseen(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
 Vec2i SizeForDesktop() {
@@ -114,9 +119,7 @@ void Window::DrawFrame() {
 }
 
 void ShowAlert(const std::string& a_title, const std::string& a_message) {
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    const std::string_view driver = asked ? asked : "";
-    if (driver == kOffscreenDriver || driver == "dummy") return;
+    if (IsUnseen(SDL_getenv("SDL_VIDEODRIVER"))) return;
     // SDL shows it through zenity, or else through X with its core fonts; with neither, the caller's console line is
     // all there is.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, a_title.c_str(), a_message.c_str(), nullptr);
