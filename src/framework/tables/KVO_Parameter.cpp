@@ -52,45 +52,80 @@ const KVO_Parameter& KVO_Parameter::Shared() {
 }
 
 KVO_Parameter::KVO_Parameter()
-    : m_systemParam(m_tables, "SystemParam", LoadFirstRow<KVO_List_SystemParam>),
-      m_soundSystem(m_tables, "SoundSystem", LoadFirstRow<KVO_List_SoundSystem>),
-      m_inventory(m_tables, "Inventory", LoadRows),
-      m_flagCondition(m_tables, "FlagCondition", LoadRows),
-      m_stageParam(m_tables, "Stage", LoadRows),
-      m_freeBattleParam(m_tables, "FreeBattle", LoadRows),
-      m_rankParam(m_tables, "Rank", LoadRows),
-      m_scenario(m_tables, "Scenario", LoadRows),
-      m_scenarioConditionHome(m_tables, "ScenarioConditionHome", LoadRows),
-      m_scenarioConditionTap(m_tables, "ScenarioConditionTap", LoadRows),
-      m_soundBGM(m_tables, "SoundBGM", LoadCues),
-      m_soundSE(m_tables, "SoundSE", LoadCues),
-      m_particle(m_tables, "Particle", LoadRows),
-      m_costume(m_tables, "Costume", LoadRows),
-      m_hairStyle(m_tables, "HairStyle", LoadRows),
-      m_grass(m_tables, "Grass", LoadRows),
-      m_silhouette(m_tables, "Silhouette", LoadRows),
-      m_pelmanism(m_tables, "Pelmanism", LoadRows),
-      m_freeBattlePelmanism(m_tables, "FreeBattlePelmanism", LoadRows),
-      m_othello(m_tables, "Othello", LoadRows),
-      m_speed(m_tables, "Speed", LoadRows),
-      m_tictactoe(m_tables, "TicTacToe", LoadRows),
-      m_resultChocoChip(m_tables, "ResultChocoChip", LoadRows),
-      m_resultRank(m_tables, "ResultRank", LoadRows),
-      m_indianPokerNeo(m_tables, "IndianPokerNeo", LoadRows),
-      m_indianPokerNeoCardReaction(m_tables, "IndianPokerNeoCardReaction", LoadRows),
-      m_indianPokerNeoForecast(m_tables, "IndianPokerNeoForecast", LoadRows),
-      m_indianPokerNeoForecast2(m_tables, "IndianPokerNeoForecast2", LoadRows),
-      m_globalString(m_tables, "GlobalString", LoadRows),
-      m_profile(m_tables, "Profile", LoadRows),
-      m_divinationResult(m_tables, "DivinationResult", LoadRows),
-      m_divinationStage(m_tables, "DivinationStage", LoadRows),
-      m_mission(m_tables, "Mission", LoadRows),
-      m_chara(m_tables, "Chara", LoadRows),
-      m_facial(m_tables, "Facial", LoadFacial),
-      m_patch_1_1_1_itemList(m_tables, "Patch_1_1_1_ItemList", LoadRows) {}
+    : m_systemParam("SystemParam", LoadFirstRow<KVO_List_SystemParam>),
+      m_soundSystem("SoundSystem", LoadFirstRow<KVO_List_SoundSystem>),
+      m_inventory("Inventory", LoadRows),
+      m_flagCondition("FlagCondition", LoadRows),
+      m_stageParam("Stage", LoadRows),
+      m_freeBattleParam("FreeBattle", LoadRows),
+      m_rankParam("Rank", LoadRows),
+      m_scenario("Scenario", LoadRows),
+      m_scenarioConditionHome("ScenarioConditionHome", LoadRows),
+      m_scenarioConditionTap("ScenarioConditionTap", LoadRows),
+      m_soundBGM("SoundBGM", LoadCues),
+      m_soundSE("SoundSE", LoadCues),
+      m_particle("Particle", LoadRows),
+      m_costume("Costume", LoadRows),
+      m_hairStyle("HairStyle", LoadRows),
+      m_grass("Grass", LoadRows),
+      m_silhouette("Silhouette", LoadRows),
+      m_pelmanism("Pelmanism", LoadRows),
+      m_freeBattlePelmanism("FreeBattlePelmanism", LoadRows),
+      m_othello("Othello", LoadRows),
+      m_speed("Speed", LoadRows),
+      m_tictactoe("TicTacToe", LoadRows),
+      m_resultChocoChip("ResultChocoChip", LoadRows),
+      m_resultRank("ResultRank", LoadRows),
+      m_indianPokerNeo("IndianPokerNeo", LoadRows),
+      m_indianPokerNeoCardReaction("IndianPokerNeoCardReaction", LoadRows),
+      m_indianPokerNeoForecast("IndianPokerNeoForecast", LoadRows),
+      m_indianPokerNeoForecast2("IndianPokerNeoForecast2", LoadRows),
+      m_globalString("GlobalString", LoadRows),
+      m_profile("Profile", LoadRows),
+      m_divinationResult("DivinationResult", LoadRows),
+      m_divinationStage("DivinationStage", LoadRows),
+      m_mission("Mission", LoadRows),
+      m_chara("Chara", LoadRows),
+      m_facial("Facial", LoadFacial),
+      m_patch_1_1_1_itemList("Patch_1_1_1_ItemList", LoadRows) {}
 
 void KVO_Parameter::LoadAll() const {
-    for (const Table* table : m_tables) table->Read();
+    SystemParam();
+    SoundSystem();
+    Inventory();
+    FlagCondition();
+    Stage();
+    FreeBattle();
+    Rank();
+    Scenario();
+    ScenarioConditionHome();
+    ScenarioConditionTap();
+    SoundBGM();
+    SoundSE();
+    Particle();
+    Costume();
+    HairStyle();
+    Grass();
+    Silhouette();
+    Pelmanism();
+    FreeBattlePelmanism();
+    Othello();
+    Speed();
+    TicTacToe();
+    ResultChocoChip();
+    ResultRank();
+    IndianPokerNeo();
+    IndianPokerNeoCardReaction();
+    IndianPokerNeoForecast();
+    IndianPokerNeoForecast2();
+    GlobalString();
+    Profile();
+    DivinationResult();
+    DivinationStage();
+    Mission();
+    Chara();
+    Facial();
+    Patch_1_1_1_ItemList();
 }
 
 std::string KVO_Parameter::GetGlobalString(std::string_view a_name) const {

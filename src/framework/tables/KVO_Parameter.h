@@ -100,33 +100,18 @@ public:
     int GetIndianPokerForecast2(int a_type, int a_range, float a_pokerFace) const;
 
 private:
-    /// Any table, so that all of them can be read at once.
-    class Table {
-    public:
-        virtual void Read() const = 0;
-
-    protected:
-        ~Table() = default;
-    };
-
-    /// A table that is read on first use. Once read, its rows keep their addresses. It enters itself in `a_tables`.
+    /// A table that is read on first use. Once read, its rows keep their addresses.
     template <class T>
-    class Lazy final : public Table {
+    class Lazy {
     public:
         using Loader = T (*)(std::string_view);
 
-        Lazy(std::vector<const Table*>& a_tables, std::string_view a_table, Loader a_load)
-            : m_table(a_table), m_load(a_load) {
-            a_tables.push_back(this);
-        }
-        Lazy(const Lazy&) = delete;
-        Lazy& operator=(const Lazy&) = delete;
+        Lazy(std::string_view a_table, Loader a_load) : m_table(a_table), m_load(a_load) {}
 
         const T& Get() const {
             if (!m_value) m_value.emplace(m_load(m_table));
             return *m_value;
         }
-        void Read() const override { Get(); }
 
     private:
         std::string_view m_table;
@@ -134,8 +119,6 @@ private:
         mutable std::optional<T> m_value;
     };
 
-    /// Every table below, in the order they are declared; it comes first so that they can enter themselves.
-    std::vector<const Table*> m_tables;
     Lazy<KVO_List_SystemParam> m_systemParam;
     Lazy<KVO_List_SoundSystem> m_soundSystem;
     Lazy<Rows<KVO_List_UserDataInventoryParam>> m_inventory;
