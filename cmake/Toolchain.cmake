@@ -9,9 +9,12 @@ add_compile_options(-Wall -Wextra -pipe)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Without this sloppiness ccache refuses precompiled headers.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options(-fpch-preprocess)
+    # Without this sloppiness ccache refuses precompiled headers. With the source folder as the base, paths below it
+    # are hashed as relative ones, so every clone and worktree of a commit hits the same cache entries; the debug
+    # information names the source folder as "." for the same reason.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true ${CCACHE})
+    add_compile_options(-fpch-preprocess -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
 endif()
 
 find_program(MOLD mold)

@@ -1,6 +1,6 @@
 #pragma once
 
-/// Everything that a component's code usually needs. The build precompiles this header.
+/// Everything that a component's code usually needs.
 
 #include "engine/core/Asset.h"
 #include "engine/core/Clock.h"
