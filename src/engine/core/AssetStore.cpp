@@ -14,6 +14,32 @@ namespace {
 
 constexpr std::string_view kYaml = ".yaml";
 
+/// What a file holds at its top. An empty file would otherwise read as an empty list or map: a scene with nothing
+/// to tap, or a template that spawns no node for code that expects one.
+struct DocumentKind {
+    bool m_isList;
+    std::string_view m_what;
+};
+/// Files directly in the asset folder, such as the settings.
+constexpr DocumentKind kTopFile{false, "a map"};
+
+DocumentKind DocumentKindOf(std::string_view a_kind) {
+    if (a_kind == "scenes") return {true, "a list of the scene's root nodes"};
+    if (a_kind == "templates") return {false, "a map that describes a node"};
+    if (a_kind == "animators") return {false, "a map of an animator's states"};
+    if (a_kind == "tables") return {false, "a map that holds a table"};
+    if (a_kind == "atlases") return {false, "a map of a sheet's pictures"};
+    return kTopFile;
+}
+
+/// The file's document, when it is of the kind.
+DataNode ReadDocument(const std::string& a_path, DocumentKind a_kind) {
+    DataNode document = ReadYamlFile(a_path);
+    if (document.IsNull()) document.Fail(fmt::format("the file holds nothing; expected {}", a_kind.m_what));
+    if (!(a_kind.m_isList ? document.IsList() : document.IsMap())) document.FailExpecting(a_kind.m_what);
+    return document;
+}
+
 /// Joins a topic into the whole in place: lists grow, maps merge key by key, and the part's nodes are moved in.
 void Join(DataNode& a_whole, DataNode a_part) {
     if (a_whole.IsList()) {
@@ -38,8 +64,8 @@ void Join(DataNode& a_whole, DataNode a_part) {
 }
 
 /// A topic's own columns and defaults hold for its rows alone, so they are applied before it is joined.
-DataNode ReadTopic(const std::string& a_path) {
-    DataNode topic = ReadYamlFile(a_path);
+DataNode ReadTopic(const std::string& a_path, DocumentKind a_kind) {
+    DataNode topic = ReadDocument(a_path, a_kind);
     if (topic.IsList() || !(topic.Find("columns") || topic.Find("defaults"))) return topic;
     // The rows keep the place of the topic's list, so that a fault in joining them names the file.
     const DataNode* list = topic.Find("list");
@@ -106,11 +132,12 @@ DataNode AssetStore::Read(std::string_view a_kind, std::string_view a_name) {
     if (main.empty()) throw DataError(fmt::format("there is no '{}' among the {}", a_name, a_kind));
     m_read.insert(fmt::format("{}/{}", a_kind, a_name));
 
-    DataNode whole = ReadYamlFile(main);
+    const DocumentKind kind = DocumentKindOf(a_kind);
+    DataNode whole = ReadDocument(main, kind);
     const auto& files = FilesOf(a_kind);
     const std::string prefix = fmt::format("{}.", a_name);
     for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file) {
-        if (file->first.ends_with(kYaml) && file->second != main) Join(whole, ReadTopic(file->second));
+        if (file->first.ends_with(kYaml) && file->second != main) Join(whole, ReadTopic(file->second, kind));
     }
     return whole;
 }
@@ -120,7 +147,7 @@ DataNode AssetStore::ReadTopFile(std::string_view a_name) const {
     for (const std::string& folder : m_folders) {
         const std::string path = fmt::format("{}/{}{}", folder, a_name, kYaml);
         if (!fs::exists(path)) continue;
-        DataNode lower = ReadYamlFile(path);
+        DataNode lower = ReadDocument(path, kTopFile);
         for (const DataNode& entry : whole.AsMap()) lower.Set(entry.Key(), entry);
         whole = std::move(lower);
     }

@@ -1,6 +1,8 @@
 #include "engine/data/Yaml.h"
 
+#include <fmt/core.h>
 #include <yaml.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -11,6 +13,9 @@ namespace {
 constexpr int kMaxDepth = 128;
 /// Aliases of aliases can blow a tiny file up exponentially.
 constexpr std::size_t kMaxValues = 2'000'000;
+/// The largest shipped data file is a few dozen KiB; a file far larger is damaged, and parsing it would take seconds
+/// and gigabytes.
+constexpr std::uintmax_t kMaxFileBytes = 8 << 20;
 
 std::size_t CountValues(const DataNode& a_node) {
     std::size_t count = 1;
@@ -129,6 +134,13 @@ DataNode ParseYaml(std::string_view a_text, const std::string& a_file) {
 }
 
 DataNode ReadYamlFile(const std::string& a_path) {
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(a_path, unknown);
+    if (!unknown && bytes > kMaxFileBytes) {
+        throw FileFault(SourceLocation::In(a_path),
+                        fmt::format("the file has {} bytes, more than the {} MiB that a data file may have", bytes,
+                                    kMaxFileBytes >> 20));
+    }
     return ParseYaml(ReadWholeFile(a_path), a_path);
 }
 
