@@ -4,10 +4,12 @@
 #include "drive/Script.h"
 #include "engine/data/Yaml.h"
 #include "engine/services/Preferences.h"
+#include "engine/widgets/Button.h"
 #include "support/GameTest.h"
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -31,8 +33,11 @@ TEST_F(ScriptTest, AFailedLineSaysWhereAndWhy) {
         {"wait 0.1 # settle\n\njump", "script:3: unknown verb 'jump'"},
         {"wait soon", "script:1: expected SECONDS"},
         {"press 10", "expected X Y"},
-        {"tap Hidden", "'Hidden' is absent, hidden or covered"},
-        {"tap Covered", "'Covered' is absent, hidden or covered"},
+        {"tap Hidden", "'Hidden' is absent, hidden, covered or disabled"},
+        {"tap Covered", "'Covered' is absent, hidden, covered or disabled"},
+        {"tap Disabled", "'Disabled' is absent, hidden, covered or disabled"},
+        {"tap SwitchedOff", "'SwitchedOff' is absent, hidden, covered or disabled"},
+        {"tap Beneath", "'Beneath' is absent, hidden, covered or disabled"},
         {"wait-scene Nowhere", "there is no scene 'Nowhere'"},
         {"wait-scene Logo", "waited 60 s in vain"},
         {"dump /no/such/folder/dump.json", "cannot write"},
@@ -55,11 +60,31 @@ TEST_F(ScriptTest, DumpShowsTheScreenAndOnlyWhatIsOnDisk) {
     ASSERT_EQ(dump.Require("saved").AsMap().size(), 1U);
     EXPECT_EQ(dump.Require("saved").Require("kept").AsString(), "a \"b\"\n");
     const auto& tappables = dump.Require("tappable").AsList();
-    const auto play =
-        std::ranges::find(tappables, "Play", [](auto& a_one) { return a_one.Require("name").AsString(); });
-    ASSERT_NE(play, tappables.end());
-    EXPECT_EQ(play->Require("x").AsInt(), 205);
-    EXPECT_EQ(play->Require("y").AsInt(), 402);
+    std::vector<std::string> names;
+    for (const DataNode& tappable : tappables) names.push_back(tappable.Require("name").AsString());
+    const auto play = std::ranges::find(names, "Play");
+    ASSERT_NE(play, names.end());
+    EXPECT_EQ(tappables[play - names.begin()].Require("x").AsInt(), 205);
+    EXPECT_EQ(tappables[play - names.begin()].Require("y").AsInt(), 402);
+    for (const char* dead : {"Disabled", "SwitchedOff", "Beneath"}) EXPECT_THAT(names, Not(Contains(dead)));
+}
+
+TEST_F(ScriptTest, AButtonTakesTapsOnceItIsEnabled) {
+    m_game.RunFrames();
+    int clicks = 0;
+    Button& disabled = *TheWorld().FindNode("Disabled")->Get<Button>();
+    Button& switchedOff = *TheWorld().FindNode("SwitchedOff")->Get<Button>();
+    for (Button* button : {&disabled, &switchedOff}) button->Clicked().Add(button, [&clicks] { ++clicks; });
+    EXPECT_FALSE(m_game.CanTap("Disabled") || m_game.CanTap("SwitchedOff") || m_game.CanTap("Beneath"));
+
+    disabled.SetInteractable(true);
+    switchedOff.SetEnabled(true);
+    m_game.RunFrames();
+    EXPECT_TRUE(m_game.CanTap("Disabled") && m_game.CanTap("SwitchedOff"));
+    EXPECT_FALSE(m_game.CanTap("Beneath")) << "it still lies under the other";
+    m_game.Tap("Disabled");
+    m_game.Tap("SwitchedOff");
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(AssetCheckTest, ReportsEachFaultWithItsFileAndLine) {

@@ -110,7 +110,7 @@ void Driver::Tap(std::string_view a_name) {
     std::vector<std::string> others;
     for (const auto& other : ScreenSurvey::Tappables()) others.push_back(other.m_node->Path());
     throw DriveError(
-        fmt::format("'{}' is absent, hidden or covered; tappable now: {}", a_name, fmt::join(others, ", ")));
+        fmt::format("'{}' is absent, hidden, covered or disabled; tappable now: {}", a_name, fmt::join(others, ", ")));
 }
 
 void Driver::TapWhenReady(const std::string& a_name) {

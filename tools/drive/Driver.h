@@ -51,7 +51,7 @@ public:
     void WaitScene(const std::string& a_name);
 
     /// `a_name` is the name of a tappable node or of a node above one; "Window/Close" narrows it to those below a
-    /// node "Window". Fails when it is hidden or covered.
+    /// node "Window". Fails when it is hidden or covered, or when nothing there acts on a tap (a disabled button).
     void Tap(std::string_view a_name);
     bool CanTap(std::string_view a_name) const { return FindTappable(a_name).has_value(); }
     /// Waits until the node can be tapped and has stopped moving, and taps it.
