@@ -87,6 +87,37 @@ TEST_F(ScriptTest, AButtonTakesTapsOnceItIsEnabled) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(CommandVerbTest, SendsTheRestOfTheLineAsWritten) {
+    Driver game({});
+    std::istringstream leadingBlank("wait-scene Logo\ncommand  Save");
+    try {
+        RunScript(game, leadingBlank, "script");
+        ADD_FAILURE() << "a command with a blank before it ran";
+    } catch (const DriveError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("script:2: ' Save' is no command"));
+    }
+
+    // Two separators in a row give the game an empty value.
+    const std::pair<const char*, const char*> cases[] = {
+        {"SetString PRM_STR_VERSION_INFO 9.9", "9.9"},
+        {"SetString\tPRM_STR_VERSION_INFO\t\tlost", ""},
+        {"SetString PRM_STR_VERSION_INFO 1.0", "1.0"},
+        {"SetString PRM_STR_VERSION_INFO  lost", ""},
+    };
+    const TemporaryFolder folder;
+    std::string script;
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        script += fmt::format("command {}\ncommand Save\ndump {}/{}.json\n", cases[index].first, folder.Path(), index);
+    }
+    std::istringstream lines(script);
+    RunScript(game, lines, "script");
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const DataNode dump = ReadYamlFile(fmt::format("{}/{}.json", folder.Path(), index));
+        EXPECT_EQ(dump.Require("saved").Require("PRM_STR_VERSION_INFO").AsString(), cases[index].second)
+            << cases[index].first;
+    }
+}
+
 TEST(AssetCheckTest, ReportsEachFaultWithItsFileAndLine) {
     const TemporaryFolder overlay;
     overlay.Write("scenes/Torn.yaml", "- name: a\n  Sprite: {sprite: no_such_art}");
