@@ -1,3 +1,6 @@
+#include <cmath>
+#include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "drive/CheckAssets.h"
@@ -85,6 +88,49 @@ TEST_F(ScriptTest, AButtonTakesTapsOnceItIsEnabled) {
     m_game.Tap("Disabled");
     m_game.Tap("SwitchedOff");
     EXPECT_EQ(clicks, 2);
+}
+
+/// Saved floats, the awkward ones among them, read back by a strict JSON reader.
+TEST_F(ScriptTest, DumpWritesEveryFloatAsJson) {
+    const float cases[] = {0.25f,
+                           1.0f,
+                           -0.0f,
+                           0.1f,
+                           16777216.0f,
+                           1e30f,
+                           -1e-30f,
+                           std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::denorm_min(),
+                           std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity()};
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        Preferences::Instance().SetFloat(fmt::format("float{:02}", index), cases[index]);
+    }
+    ASSERT_TRUE(Preferences::Instance().Flush());
+    const std::string dump = m_assets.Path() + "/dump.json";
+    ASSERT_EQ(FailureOf("dump " + dump), "");
+
+    // Python's reader takes NaN and Infinity unless told not to; anything else that is not JSON it refuses.
+    const std::string reader = m_assets.Write("read.py", R"(import json, sys
+def refuse(name): raise ValueError(name)
+saved = json.load(open(sys.argv[1]), parse_constant=refuse)["saved"]
+for key in sorted(saved): print(key, type(saved[key]).__name__, repr(saved[key]))
+)");
+    const std::string output = m_assets.Path() + "/read.txt";
+    ASSERT_EQ(std::system(fmt::format("python3 '{}' '{}' > '{}'", reader, dump, output).c_str()), 0);
+    std::ifstream lines(output);
+    for (const float expected : cases) {
+        std::string key, type, text;
+        ASSERT_TRUE(lines >> key >> type >> text) << expected;
+        if (!std::isfinite(expected)) {
+            EXPECT_EQ(type, "NoneType") << key;
+            continue;
+        }
+        EXPECT_EQ(type, "float") << key << ": " << text;
+        const float read = std::strtof(text.c_str(), nullptr);
+        EXPECT_TRUE(read == expected && std::signbit(read) == std::signbit(expected)) << key << ": " << text;
+    }
 }
 
 TEST(CommandVerbTest, SendsTheRestOfTheLineAsWritten) {
