@@ -68,6 +68,7 @@ void Driver::RunFrames(int a_count) {
     for (int frame = 0; frame < a_count; ++frame) {
         m_date += FrameSeconds();
         m_runtime->RunFrame(FrameSeconds());
+        if (m_frameWatcher) m_frameWatcher();
     }
 }
 

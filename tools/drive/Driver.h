@@ -42,6 +42,8 @@ public:
     void Relaunch();
 
     void RunFrames(int a_count = 1);
+    /// Called after every frame that the driver runs from now on, through every verb; an empty one stops it.
+    void WatchFrames(std::function<void()> a_watcher) { m_frameWatcher = std::move(a_watcher); }
     /// Seconds of the frame clock, whatever the time scale.
     void Wait(double a_seconds);
     /// `a_what` names the condition in the error, should it not come true in time.
@@ -91,4 +93,5 @@ private:
     std::optional<engine::Runtime> m_runtime;
     double m_date;
     std::uint64_t m_monkeyRuns = 0;
+    std::function<void()> m_frameWatcher;
 };
