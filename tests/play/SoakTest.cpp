@@ -1,7 +1,11 @@
+#include <fmt/ranges.h>
 #include <malloc.h>
+#include <set>
+#include <sstream>
 
 #include "drive/ShippedScenes.h"
 #include "drive/bots/SpeedBot.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Texture.h"
@@ -65,22 +69,125 @@ TEST_P(SoakTest, RandomTapsNeverBreakOrTrapTheGame) {
 INSTANTIATE_TEST_SUITE_P(EveryScene, SoakTest, testing::ValuesIn(ShippedScenes()),
                          [](const auto& a_case) { return a_case.param; });
 
-TEST(DeterminismTest, TheSameSeedGivesTheSameSave) {
-    const auto play = [](std::uint64_t a_seed) {
-        Driver::Options options;
-        options.m_seed = a_seed;
-        Driver game(options);
-        game.WaitScene("Logo");
-        game.Command("GotoScene Home");
-        game.Monkey(180);
-        game.ThrowLoggedErrors();
-        const std::string screen = game.Dump();
-        game.Relaunch();
-        return screen + game.Dump();
-    };
-    const std::string first = play(5);
-    EXPECT_EQ(play(5), first);
-    EXPECT_NE(play(6), first);
+/// What two plays of one seed must agree on, every so many frames.
+struct Checkpoint {
+    std::int64_t m_frame;
+    std::string m_scene;
+    std::uint64_t m_random;
+    Preferences::Values m_saved;
+    std::vector<std::pair<std::string, Vec3>> m_positions;  ///< Of every node, in the order of the tree.
+
+    bool operator==(const Checkpoint&) const = default;
+};
+
+void CollectPositions(const Node& a_node, std::vector<std::pair<std::string, Vec3>>& a_positions) {
+    a_positions.emplace_back(a_node.Path(), a_node.WorldPosition());
+    for (const Node* child : a_node.Children()) CollectPositions(*child, a_positions);
+}
+
+Checkpoint TakeCheckpoint() {
+    Checkpoint checkpoint{
+        Clock::Frame(), TheWorld().ActiveSceneName(), Random::Peek(), Preferences::Instance().Saved(), {}};
+    for (const Node* root : TheWorld().Roots()) CollectPositions(*root, checkpoint.m_positions);
+    return checkpoint;
+}
+
+std::string ToText(const Preferences::Value* a_value) {
+    if (!a_value) return "nothing";
+    return std::visit([](const auto& a_held) { return fmt::format("'{}'", a_held); }, *a_value);
+}
+
+/// What differs between two checkpoints, a few of each kind.
+std::string Differences(const Checkpoint& a_first, const Checkpoint& a_second) {
+    constexpr std::size_t kMostShown = 5;
+    std::vector<std::string> differences;
+    if (a_first.m_scene != a_second.m_scene) {
+        differences.push_back(fmt::format("the scene: {} / {}", a_first.m_scene, a_second.m_scene));
+    }
+    if (a_first.m_random != a_second.m_random) differences.push_back("the random generator's state");
+    std::size_t shown = 0;
+    std::set<std::string> keys;
+    for (const auto* saved : {&a_first.m_saved, &a_second.m_saved}) {
+        for (const auto& [key, value] : *saved) keys.insert(key);
+    }
+    for (const std::string& key : keys) {
+        const auto find = [&](const Preferences::Values& a_saved) {
+            const auto found = a_saved.find(key);
+            return found == a_saved.end() ? nullptr : &found->second;
+        };
+        const Preferences::Value *first = find(a_first.m_saved), *second = find(a_second.m_saved);
+        if ((first && second) ? *first == *second : first == second) continue;
+        if (shown++ < kMostShown) {
+            differences.push_back(fmt::format("saved {}: {} / {}", key, ToText(first), ToText(second)));
+        }
+    }
+    shown = 0;
+    const auto& first = a_first.m_positions;
+    const auto& second = a_second.m_positions;
+    for (std::size_t index = 0; index < std::min(first.size(), second.size()) && shown < kMostShown; ++index) {
+        const auto& [path, position] = first[index];
+        if (path != second[index].first) {
+            differences.push_back(fmt::format("node {} is {} / {}", index, path, second[index].first));
+            break;
+        }
+        if (position == second[index].second) continue;
+        ++shown;
+        differences.push_back(fmt::format("{} at ({}, {}) / ({}, {})", path, position.x, position.y,
+                                          second[index].second.x, second[index].second.y));
+    }
+    if (first.size() != second.size()) differences.push_back(fmt::format("{} nodes / {}", first.size(), second.size()));
+    return fmt::format("{}", fmt::join(differences, "; "));
+}
+
+struct Play {
+    std::vector<Checkpoint> m_checkpoints;
+    std::string m_end;  ///< The dump before and after a relaunch.
+};
+
+Play PlayFromHome(std::uint64_t a_seed) {
+    constexpr int kFramesBetween = 60;
+    Driver::Options options;
+    options.m_seed = a_seed;
+    Driver game(options);
+    Play play;
+    game.WatchFrames([&] {
+        if (Clock::Frame() % kFramesBetween == 0) play.m_checkpoints.push_back(TakeCheckpoint());
+    });
+    game.WaitScene("Logo");
+    game.Command("GotoScene Home");
+    game.Monkey(180);
+    game.ThrowLoggedErrors();
+    game.WatchFrames({});
+    play.m_end = game.Dump();
+    game.Relaunch();
+    play.m_end += game.Dump();
+    return play;
+}
+
+/// Where two plays part first, and what differed there; empty when they agree throughout.
+std::string Parting(const Play& a_first, const Play& a_second) {
+    const auto& first = a_first.m_checkpoints;
+    const auto& second = a_second.m_checkpoints;
+    const auto [at, otherAt] = std::ranges::mismatch(first, second);
+    if (at != first.end() && otherAt != second.end()) {
+        return fmt::format("at frame {}: {}", at->m_frame, Differences(*at, *otherAt));
+    }
+    if (first.size() != second.size()) {
+        return fmt::format("one play ran longer: {} checkpoints / {}", first.size(), second.size());
+    }
+    if (a_first.m_end == a_second.m_end) return {};
+    std::istringstream firstEnd(a_first.m_end), secondEnd(a_second.m_end);
+    std::string firstLine, secondLine;
+    while (std::getline(firstEnd, firstLine) && std::getline(secondEnd, secondLine) && firstLine == secondLine) {
+    }
+    return fmt::format("at the end, in the dumps: {} / {}", firstLine, secondLine);
+}
+
+TEST(DeterminismTest, TheSameSeedPlaysTheSameGame) {
+    const Play first = PlayFromHome(5);
+    ASSERT_GT(first.m_checkpoints.size(), 60U) << "a checkpoint every 60 frames";
+    EXPECT_EQ(Parting(first, PlayFromHome(5)), "");
+    EXPECT_THAT(Parting(first, PlayFromHome(6)), testing::StartsWith("at frame 60: the random generator's state"));
 }
 
 class LongRunTest : public PlayTest {

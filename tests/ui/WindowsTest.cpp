@@ -128,6 +128,8 @@ TEST_F(WindowsTest, RulesTurnTheirPagesAndShowAnEmptyPageWithoutKeys) {
     m_game.Tap("Next");
     EXPECT_TRUE(m_game.Shows("Beta") && m_game.Shows("2/2"));
     EXPECT_FALSE(Named<KVO_UIButton>("UINextPage(Clone)").buttonEnabled());
+    EXPECT_FALSE(m_game.CanTap("Next")) << "a finger cannot press a disabled button";
+    EXPECT_TRUE(m_game.CanTap("Prev"));
     TapAndSettle("Close");
 
     Shared().RulePopup()->SetText("", {});

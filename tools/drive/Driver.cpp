@@ -68,6 +68,7 @@ void Driver::RunFrames(int a_count) {
     for (int frame = 0; frame < a_count; ++frame) {
         m_date += FrameSeconds();
         m_runtime->RunFrame(FrameSeconds());
+        if (m_frameWatcher) m_frameWatcher();
     }
 }
 
@@ -110,7 +111,7 @@ void Driver::Tap(std::string_view a_name) {
     std::vector<std::string> others;
     for (const auto& other : ScreenSurvey::Tappables()) others.push_back(other.m_node->Path());
     throw DriveError(
-        fmt::format("'{}' is absent, hidden or covered; tappable now: {}", a_name, fmt::join(others, ", ")));
+        fmt::format("'{}' is absent, hidden, covered or disabled; tappable now: {}", a_name, fmt::join(others, ", ")));
 }
 
 void Driver::TapWhenReady(const std::string& a_name) {

@@ -42,6 +42,8 @@ public:
     void Relaunch();
 
     void RunFrames(int a_count = 1);
+    /// Called after every frame that the driver runs from now on, through every verb; an empty one stops it.
+    void WatchFrames(std::function<void()> a_watcher) { m_frameWatcher = std::move(a_watcher); }
     /// Seconds of the frame clock, whatever the time scale.
     void Wait(double a_seconds);
     /// `a_what` names the condition in the error, should it not come true in time.
@@ -51,7 +53,7 @@ public:
     void WaitScene(const std::string& a_name);
 
     /// `a_name` is the name of a tappable node or of a node above one; "Window/Close" narrows it to those below a
-    /// node "Window". Fails when it is hidden or covered.
+    /// node "Window". Fails when it is hidden or covered, or when nothing there acts on a tap (a disabled button).
     void Tap(std::string_view a_name);
     bool CanTap(std::string_view a_name) const { return FindTappable(a_name).has_value(); }
     /// Waits until the node can be tapped and has stopped moving, and taps it.
@@ -91,4 +93,5 @@ private:
     std::optional<engine::Runtime> m_runtime;
     double m_date;
     std::uint64_t m_monkeyRuns = 0;
+    std::function<void()> m_frameWatcher;
 };

@@ -14,16 +14,15 @@ std::string ToJson(const ScreenSurvey::Tappable& a_tappable) {
     const Rect& rect = a_tappable.m_rect;
     const Vec2 topLeft = Screen::ToWindow({rect.m_min.x, rect.Max().y});
     const Vec2 size = Screen::ToWindow({rect.Max().x, rect.m_min.y}) - topLeft;
-    return fmt::format(R"({{"name": {}, "path": {}, "x": {:.0f}, "y": {:.0f}, "width": {:.0f}, "height": {:.0f}}})",
-                       JsonString(a_tappable.m_node->Name()), JsonString(a_tappable.m_node->Path()), topLeft.x,
-                       topLeft.y, size.x, size.y);
+    return fmt::format(R"({{"name": {}, "path": {}, "x": {}, "y": {}, "width": {}, "height": {}}})",
+                       JsonString(a_tappable.m_node->Name()), JsonString(a_tappable.m_node->Path()),
+                       JsonWhole(topLeft.x), JsonWhole(topLeft.y), JsonWhole(size.x), JsonWhole(size.y));
 }
 
 std::string ToJson(const Preferences::Value& a_value) {
     if (const auto* text = std::get_if<std::string>(&a_value)) return JsonString(*text);
     if (const auto* whole = std::get_if<int>(&a_value)) return std::to_string(*whole);
-    const float number = std::get<float>(a_value);
-    return std::isfinite(number) ? fmt::format("{:#}", number) : "null";
+    return JsonNumber(std::get<float>(a_value));
 }
 
 }  // namespace

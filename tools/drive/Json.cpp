@@ -1,6 +1,7 @@
 #include "drive/Json.h"
 
 #include <fmt/core.h>
+#include <cmath>
 
 std::string JsonString(std::string_view a_text) {
     std::string json = "\"";
@@ -10,4 +11,15 @@ std::string JsonString(std::string_view a_text) {
         json += isControl ? fmt::format("\\u{:04x}", static_cast<int>(letter)) : std::string(1, letter);
     }
     return json + '"';
+}
+
+std::string JsonNumber(float a_number) {
+    if (!std::isfinite(a_number)) return "null";
+    std::string json = fmt::format("{}", a_number);  // The shortest text that reads back exactly.
+    if (json.find_first_of(".e") == std::string::npos) json += ".0";
+    return json;
+}
+
+std::string JsonWhole(double a_number) {
+    return std::isfinite(a_number) ? fmt::format("{:.0f}", a_number) : "null";
 }

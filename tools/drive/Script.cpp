@@ -12,14 +12,24 @@ using engine::Vec2;
 
 namespace {
 
-/// The words after a verb.
+/// What follows a verb: its words up to a comment, or the whole of it as written.
 class Words {
 public:
-    explicit Words(std::istream& a_line) {
-        for (std::string word; a_line >> word && !word.starts_with('#');) m_words.push_back(word);
+    /// `a_rest` begins right after the verb.
+    explicit Words(std::string_view a_rest) {
+        if (a_rest.starts_with(' ') || a_rest.starts_with('\t')) a_rest.remove_prefix(1);
+        m_rest = a_rest;
+        std::istringstream words(m_rest);
+        for (std::string word; words >> word && !word.starts_with('#');) m_words.push_back(word);
     }
 
     bool IsEmpty() const { return m_words.empty(); }
+    /// Everything after the blank that ends the verb, blanks, tabs and '#' included, for text that is read by the
+    /// game's own rules.
+    const std::string& Rest() const {
+        if (m_rest.empty()) throw DriveError("expected an argument");
+        return m_rest;
+    }
     std::string Text() const {
         if (m_words.empty()) throw DriveError("expected an argument");
         std::string text = m_words[0];
@@ -46,6 +56,7 @@ private:
         return isNumber ? std::optional(value) : std::nullopt;
     }
 
+    std::string m_rest;
     std::vector<std::string> m_words;
 };
 
@@ -72,17 +83,19 @@ void RunLine(Driver& a_driver, const std::string& a_line) {
         {"move", [](Driver& a_self, const Words& a_words) { a_self.Move(a_words.Pixel()); }},
         {"release", Release},
         {"key", [](Driver& a_self, const Words& a_words) { a_self.Key(a_words.Text()); }},
-        {"command", [](Driver& a_self, const Words& a_words) { a_self.Command(a_words.Text()); }},
+        {"command", [](Driver& a_self, const Words& a_words) { a_self.Command(a_words.Rest()); }},
         {"screenshot", [](Driver& a_self, const Words& a_words) { a_self.Screenshot(a_words.Text()); }},
         {"dump", Dump},
         {"monkey", [](Driver& a_self, const Words& a_words) { a_self.Monkey(a_words.Seconds()); }},
     };
-    std::istringstream line(a_line);
-    std::string name;
-    if (!(line >> name) || name.starts_with('#')) return;
+    constexpr const char* kBlanks = " \t\r\n\v\f";
+    const std::size_t start = a_line.find_first_not_of(kBlanks);
+    if (start == std::string::npos || a_line[start] == '#') return;
+    const std::size_t end = std::min(a_line.find_first_of(kBlanks, start), a_line.size());
+    const std::string name = a_line.substr(start, end - start);
     const auto verb = s_verbs.find(name);
     if (verb == s_verbs.end()) throw DriveError(fmt::format("unknown verb '{}'", name));
-    verb->second(a_driver, Words(line));
+    verb->second(a_driver, Words(std::string_view(a_line).substr(end)));
 }
 
 }  // namespace
@@ -92,6 +105,7 @@ void RunScript(Driver& a_driver, std::istream& a_script, const std::string& a_na
     try {
         for (std::string line; std::getline(a_script, line);) {
             ++number;
+            if (line.ends_with('\r')) line.pop_back();  // A line ending written the other way is no part of it.
             RunLine(a_driver, line);
             a_driver.ThrowLoggedErrors();
         }

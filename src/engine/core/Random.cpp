@@ -34,4 +34,9 @@ int Random::Range(int a_min, int a_max) {
     return static_cast<int>(span > 0 ? a_min + offset : a_min - offset);
 }
 
+std::uint64_t Random::Peek() {
+    Generator copy = RunLocal<Generator>();
+    return copy();
+}
+
 }  // namespace engine

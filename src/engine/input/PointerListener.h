@@ -11,6 +11,9 @@ public:
     virtual void OnPress(bool /*a_isDown*/) {}
     /// After the release, when the pointer is still on the area and nothing was dragged.
     virtual void OnClick() {}
+    /// False while a press and a click would do nothing here, as on a button that is not interactable. The area
+    /// still catches the pointer; only what surveys the screen for a player asks this.
+    virtual bool AnswersTaps() const { return true; }
 
     /// The held pointer came onto the area from elsewhere.
     virtual void OnDragOver() {}

@@ -34,6 +34,7 @@ public:
     void OnDragOver() override { SetHeld(m_isHeld, true); }
     void OnDragOut() override { SetHeld(m_isHeld, false); }
     void OnClick() override;
+    bool AnswersTaps() const override { return m_isInteractable; }
 
 private:
     void SetHeld(bool a_isHeld, bool a_isUnderPointer);

@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SortGroup.h"
 #include "engine/input/HitArea.h"
+#include "engine/input/PointerListener.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/text/Label.h"
 
@@ -27,6 +28,19 @@ std::optional<Rect> ShownPart(const Camera& a_camera, const Node& a_node, const 
     return shown.m_size.x > 0 && shown.m_size.y > 0 ? std::optional(shown) : std::nullopt;
 }
 
+/// A tap on the area reaches something that acts on it. An area with no listener at all stays in the survey as it
+/// is, but one whose every listener is switched off, or declines taps as a disabled button does, is dead to a finger.
+bool AnswersTaps(const Node& a_node) {
+    bool hasListener = false;
+    for (const auto& component : a_node.Components()) {
+        const auto* listener = dynamic_cast<const PointerListener*>(component.get());
+        if (!listener) continue;
+        if (component->IsLive() && listener->AnswersTaps()) return true;
+        hasListener = true;
+    }
+    return !hasListener;
+}
+
 std::optional<Vec2> UncoveredPoint(const HitArea& a_area, const Rect& a_rect) {
     const PointerRouter& router = PointerRouter::Shared();
     if (router.AreaAt(a_rect.Center()) == &a_area) return a_rect.Center();
@@ -45,7 +59,7 @@ std::vector<ScreenSurvey::Tappable> ScreenSurvey::Tappables() {
     if (!PointerRouter::Shared().IsEnabled()) return tappables;
     for (const HitArea* area : TheWorld().FindAll<HitArea>()) {
         const Camera* camera = area->TouchCamera();
-        if (!camera || area->PassesTapOn()) continue;
+        if (!camera || area->PassesTapOn() || !AnswersTaps(*area->GetNode())) continue;
         const std::optional<Rect> rect = ShownPart(*camera, *area->GetNode(), area->LocalRect());
         const std::optional<Vec2> point = rect ? UncoveredPoint(*area, *rect) : std::nullopt;
         if (point) tappables.push_back({area->GetNode(), *rect, *point});

@@ -23,7 +23,8 @@ public:
         bool m_fits;  ///< It stays inside its box.
     };
 
-    /// Every live hit area that is not wholly covered, input blocks aside.
+    /// Every live hit area that is not wholly covered and whose node acts on a tap (a disabled button does not),
+    /// input blocks aside.
     static std::vector<Tappable> Tappables();
     /// Every label that some camera shows, and that is not empty or fully transparent.
     static std::vector<Text> Texts();
