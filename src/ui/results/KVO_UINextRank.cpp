@@ -1,5 +1,7 @@
 #include "ui/results/KVO_UINextRank.h"
 
+#include <optional>
+
 #include "engine/core/Core.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/widgets/ProgressBar.h"
@@ -17,11 +19,11 @@ namespace {
 constexpr float kTickSeconds = 0.08f;
 constexpr float kPitchWhenFull = 12;
 
-/// Full at the top rank.
-float Progress() {
+/// The way to the next rank; none at the top rank, or for a rank without a row.
+std::optional<float> Progress() {
     const KVO_UserDataManager* saved = KVO_System::UserData();
     const KVO_List_RankParam* rank = KVO_System::Parameter()->FindRank(saved->GetRank());
-    if (!rank || rank->m_nextrank_exp == 0) return 1;
+    if (!rank || rank->m_nextrank_exp == 0) return std::nullopt;
     return 1 - static_cast<float>(saved->GetExp()) / static_cast<float>(rank->m_nextrank_exp);
 }
 
@@ -36,12 +38,13 @@ void KVO_UINextRank::Describe(Fields<KVO_UINextRank>& a_fields) {
 void KVO_UINextRank::OnStart() {
     KVO_UIObject::OnStart();
     m_lastRankValue = KVO_System::UserData()->GetRank();
-    m_lastRate = Progress();
+    // The gauge starts from empty at the top rank, so that its first, full frame ticks and sparkles once.
+    m_lastRate = Progress().value_or(0);
 }
 
 void KVO_UINextRank::OnUpdate() {
     MarkRankUp();
-    const float rate = Progress();
+    const float rate = Progress().value_or(1);
     m_gauge->SetValue(rate);
     if (std::exchange(m_lastRate, rate) == rate) return m_particle->Stop();
     m_particle->Play();

@@ -1,3 +1,4 @@
+#include "engine/graphics/ParticleEmitter.h"
 #include "engine/widgets/ProgressBar.h"
 #include "framework/flows/FlowTest.h"
 #include "framework/sound/KVO_SoundManager.h"
@@ -82,6 +83,23 @@ TEST_F(RewardPopupTest, TheGaugeFollowsExperienceAndStaysFullAtTheTopRank) {
     Data().ForceSetRank(KVO_System::Parameter()->Rank().back().m_rank);
     m_game.RunFrames();
     EXPECT_EQ(gauge->Value(), 1);
+}
+
+TEST_F(RewardPopupTest, AtTheTopRankTheGaugeTicksAndSparklesOnceAsItFillsItsFirstFrame) {
+    const KVO_SoundManager* sound = KVO_System::Sound();
+    Data().ForceSetRank(KVO_System::Parameter()->Rank().back().m_rank);
+    auto* window = EnterWith<KVO_UIGetExpPopupWindow>();
+    const ParticleEmitter* sparkles = window->GetNode()->GetBelow<ParticleEmitter>(Search::IncludeInactive);
+    window->GetNode()->SetActive(true);
+    m_game.WaitUntil([&] { return sparkles->IsEmitting(); }, "the first full frame", 1);
+    EXPECT_TRUE(sound->IsPlayingSE("SE_RESULT_EXP_UP"));
+    m_game.RunFrames();
+    EXPECT_FALSE(sparkles->IsEmitting());
+    m_game.WaitUntil([&] { return !sound->IsPlayingSE("SE_RESULT_EXP_UP"); }, "the end of the tick");
+    for (int frame = 0; frame < 60; ++frame) {
+        m_game.RunFrames();
+        ASSERT_FALSE(sparkles->IsEmitting() || sound->IsPlayingSE("SE_RESULT_EXP_UP")) << "frame " << frame;
+    }
 }
 
 }  // namespace
