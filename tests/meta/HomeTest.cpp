@@ -165,6 +165,25 @@ TEST_F(HomeWithGuestTest, AGuestRunnerNeedsAnAdvert) {
     EXPECT_TRUE(m_game.CanTap("Records"));
 }
 
+TEST_F(HomeWithGuestTest, NoToRenewingAnExpiredGuestKeepsTheScreenBlockedUntilTheChooserIsOpen) {
+    const KVO_UIWindow* chooser = Shared().CharaChangePopup();
+    const auto isBlocked = [] { return Shared().CollisionBlock()->IsActive(); };
+    m_game.Command(fmt::format("SetInt PRM_INT_CHARA_INDEX {}", kGuest));
+    m_game.TapWhenReady("Normal");
+    m_game.TapWhenReady("Decide");
+    m_game.TapWhenReady("No");
+    m_game.WaitUntil([&] { return chooser->IsOpen() || !isBlocked(); }, "the chooser");
+    EXPECT_TRUE(chooser->IsOpen() && isBlocked());
+
+    m_game.Wait(1);
+    m_game.Tap(Vec2(375, 60));
+    m_game.WaitUntil([&] { return !chooser->IsOpen(); }, "the chooser's closing");
+    m_game.Wait(1);
+    EXPECT_FALSE(isBlocked());
+    EXPECT_TRUE(m_game.CanTap("Records"));
+    EXPECT_EQ(Value("PRM_INT_CHARA_INDEX"), kGuest);
+}
+
 TEST_F(HomeTest, EveryRunnerHasAMonologueForEveryPose) {
     for (int runner = 0; runner < std::ssize(KVO_System::Parameter()->Chara()); ++runner) {
         m_game.Command(fmt::format("SetInt PRM_INT_CHARA_INDEX {}", runner));

@@ -77,10 +77,15 @@ std::string KVO_GlobalCommand::GetCurrentCharaValidTimeStr(int a_charaIndex) con
 }
 
 /// Shows the advert that renews the character in use. After a success the screen is still black.
-Task KVO_GlobalCommand::CoRenewChara() {
+Task KVO_GlobalCommand::CoRenewChara(std::function<void()> a_offerChooser) {
+    m_isCharaRenewed = false;
+    Question renewal = Question::FromStem("TXT_UI_INVALID_PERIOD");
+    co_await renewal.CoAlert();
+    if (!renewal.m_isYes) co_return a_offerChooser();
     m_isFailureAd = false;
     const auto fail = [this] { _FailureLoadRewardAdStage(); };
-    return KVO_System::Ad()->CoCharaChangeRewarded(CharaIndex().GetValue(), {}, fail, fail);
+    co_await KVO_System::Ad()->CoCharaChangeRewarded(CharaIndex().GetValue(), {}, fail, fail);
+    m_isCharaRenewed = !m_isFailureAd;
 }
 
 Task KVO_GlobalCommand::CoCharaChange(AutoSelectType a_autoSelectType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -164,7 +165,9 @@ private:
     void ClearSuccess();
     engine::Task CoLaunch(Scene a_scene, const KVO_List_StageParam* a_stage);
     bool IsCurrentCharaExpired() const { return IsCurrentCharaTimeLimit() && !IsCharaChangeValidPreriod(); }
-    engine::Task CoRenewChara();
+    /// Asks whether to renew the expired character by an advert, and shows it; `m_isCharaRenewed` says whether the
+    /// start may go on. On a no, `a_offerChooser` offers the other characters.
+    engine::Task CoRenewChara(std::function<void()> a_offerChooser);
     void _FailureLoadRewardAdStage() { m_isFailureAd = true; }
     engine::Task CoAskDailyMissionChange(int a_index);
 
@@ -231,6 +234,7 @@ private:
     /// The start flow has asked for the next scene, into which the input block is to stay up.
     bool m_isLaunching = false;
     bool m_isFailureAd = false;
+    bool m_isCharaRenewed = false;
     int m_languagePopupIndex = 0;
     /// The share picture between its capture and its write.
     std::shared_ptr<PngEncoding> m_shareEncoding;

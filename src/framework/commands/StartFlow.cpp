@@ -130,14 +130,9 @@ Task KVO_GlobalCommand::CoStartGame(StartGameArgument a_arg) {
 Task KVO_GlobalCommand::CoLaunch(Scene a_scene, const KVO_List_StageParam* a_stage) {
     float fadeTime = KVO_SceneManager::kFadeSeconds;
     if (IsCurrentCharaExpired()) {
-        Question renewal = Question::FromStem("TXT_UI_INVALID_PERIOD");
-        co_await renewal.CoAlert();
-        if (!renewal.m_isYes) {
-            KVO_Home::CallCharaChange();
-            co_return BlockInput(false);
-        }
-        co_await CoRenewChara();
-        if (m_isFailureAd) co_return;
+        // The input block stays on for the chooser that the home opens next.
+        co_await CoRenewChara(KVO_Home::CallCharaChange);
+        if (!m_isCharaRenewed) co_return;
         fadeTime = 0;  // The advert has left the screen black.
     }
 
@@ -189,14 +184,8 @@ Task KVO_GlobalCommand::CoStartStage(bool a_isNextStage) {
 
     float fadeTime = KVO_SceneManager::kFadeSeconds;
     if (IsCurrentCharaExpired()) {
-        Question renewal = Question::FromStem("TXT_UI_INVALID_PERIOD");
-        co_await renewal.CoAlert();
-        if (!renewal.m_isYes) {
-            StartSceneTask(CoCharaChange());
-            co_return;
-        }
-        co_await CoRenewChara();
-        if (m_isFailureAd) co_return;
+        co_await CoRenewChara([this] { StartSceneTask(CoCharaChange()); });
+        if (!m_isCharaRenewed) co_return;
         fadeTime = 0;
     }
     if (!a_isNextStage || play->ProgressNextStageParam()) {

@@ -106,7 +106,12 @@ void KVO_Home::OnUpdate() {
         KVO_System::SystemFilter()->Deactivate();
     }
     m_uiPlayTimeLabel->SetText(KVO_System::UserData()->GetPlayTimeText());
-    if (std::exchange(*s_isCharaChange, false)) StartTask(OnButtonCharaChange(AutoSelectType::CheckMark));
+    if (std::exchange(*s_isCharaChange, false)) {
+        // The start flow kept the screen blocked until now. The chooser blocks it again as its own, in this same
+        // frame, so that closing it frees the screen.
+        KVO_System::UICommon()->CollisionBlock()->SetActive(false);
+        StartTask(OnButtonCharaChange(AutoSelectType::CheckMark));
+    }
 }
 
 bool KVO_Home::IsPopupOpen() {
