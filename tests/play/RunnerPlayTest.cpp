@@ -1,4 +1,5 @@
 // The dash runner, played with one finger.
+#include <map>
 #include <set>
 
 #include "drive/bots/RunnerBot.h"
@@ -9,6 +10,8 @@
 #include "runner/stage/TileTables.h"
 #include "runner/weather/RZT_Rain.h"
 #include "support/PlayTest.h"
+#include "ui/shared/KVO_UICommon.h"
+#include "ui/windows/KVO_UICommonPopupWindow.h"
 
 namespace {
 
@@ -111,6 +114,52 @@ TEST_F(RunnerPlayTest, ALostRunCanBeTriedAgainAndAWonOneIsRewarded) {
     m_game.WaitScene("Result");
     m_game.Monkey(20);
     EXPECT_GT(Value("PRM_INT_GAMEMONEY"), 0);
+}
+
+/// Where a run stands: its clock and its stars, and the place of every node that the scene brought.
+struct RunMoment {
+    float m_restTime = 0;
+    float m_stageTime = 0;
+    int m_stars = 0;
+    std::map<std::string, Vec3> m_places;
+
+    static RunMoment Now() {
+        RunMoment moment{Hub::RestTime(), Hub::StageTime(), Hub::StarCount(), {}};
+        for (Node* root : TheWorld().Roots()) {
+            if (!root->IsKept()) moment.Note(*root);
+        }
+        return moment;
+    }
+    void Note(Node& a_node) {
+        m_places[a_node.Path()] = a_node.WorldPosition();
+        for (Node* child : a_node.Children()) Note(*child);
+    }
+    float RunnerX() const { return m_places.at(Hub::PlayerChara()->GetNode()->Path()).x; }
+};
+
+TEST_F(RunnerPlayTest, TheRunStandsStillBehindItsGiveUpQuestionAndGoesOnAfterANo) {
+    const KVO_UIWindow* question = KVO_System::UICommon()->CommonPopup();
+    RunnerBot::StartRun(m_game, 16);
+    m_game.Wait(4);
+    m_game.TapWhenReady("BackButton");
+    m_game.WaitUntil([&] { return question->IsOpen() && !question->IsOpening(); }, "the question");
+    const RunMoment asked = RunMoment::Now();
+    m_game.Wait(5);
+    const RunMoment waited = RunMoment::Now();
+    EXPECT_EQ(waited.m_restTime, asked.m_restTime);
+    EXPECT_EQ(waited.m_stageTime, asked.m_stageTime);
+    EXPECT_EQ(waited.m_stars, asked.m_stars);
+    for (const auto& [path, place] : asked.m_places) EXPECT_EQ(waited.m_places.at(path), place) << path;
+    EXPECT_TRUE(m_game.Shows("Give up and go back home?"));
+
+    m_game.TapWhenReady("No");
+    m_game.WaitUntil([&] { return !question->IsOpen(); }, "the answer");
+    m_game.Wait(2);
+    const RunMoment resumed = RunMoment::Now();
+    EXPECT_FALSE(Hub::IsGameEnd());
+    EXPECT_LT(resumed.m_restTime, asked.m_restTime - 1.5f);
+    EXPECT_GT(resumed.m_stageTime, asked.m_stageTime + 1.5f);
+    EXPECT_GT(resumed.RunnerX(), asked.RunnerX() + 1);
 }
 
 TEST_F(RunnerPlayTest, BetweenThemUseEveryCourseObjectAndTheStorm) {

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Fields.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,7 @@ void Animated::AdvanceAll() {
     // The list grows when a track or an event switches something on, which then gets its pose in this same frame.
     for (size_t i = 0; i < list.size(); ++i) {
         Animated* animated = list[i];
-        if (!animated || !animated->IsLive()) continue;
+        if (!animated || !animated->IsLive() || TheWorld().IsHeld(*animated->GetNode())) continue;
         const float seconds = animated->m_isRealTime ? Clock::UnscaledDelta() : Clock::Delta();
         animated->Guard([&] { animated->Advance(seconds * animated->m_speed); });
     }

@@ -20,6 +20,7 @@ struct State {
     double m_unscaledTime = 0;
     double m_stepTime = 0;
     double m_sceneStart = 0;
+    double m_frameTime = 0;
     float m_delta = 0;
     float m_unscaledDelta = 0;
     float m_timeScale = 1;
@@ -93,6 +94,7 @@ void Clock::BeginFrame(double a_unscaledSeconds) {
     ++state.m_frame;
     state.m_unscaledTime += a_unscaledSeconds;
     state.m_time += scaled;
+    state.m_frameTime = scaled;
     state.m_unscaledDelta = static_cast<float>(a_unscaledSeconds);
     state.m_delta = static_cast<float>(scaled);
     state.m_stepTime = std::max(state.m_stepTime, state.m_time - kMostStepsPerFrame * kStep);
@@ -109,6 +111,10 @@ bool Clock::NextStep() {
 
 void Clock::MarkSceneLoaded() {
     Now().m_sceneStart = Now().m_time;
+}
+
+void Clock::HoldSceneTime() {
+    Now().m_sceneStart += Now().m_frameTime;
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
     /// Enters the next physics step that is due, or returns false and goes back to frame time.
     static bool NextStep();
     static void MarkSceneLoaded();
+    /// Keeps this frame out of the scene time, while the scene is held.
+    static void HoldSceneTime();
 };
 
 }  // namespace engine

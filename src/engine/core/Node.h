@@ -24,6 +24,7 @@ public:
     void Destroy();
     /// Lets a root node survive scene loads; does nothing on any other.
     void KeepAcrossScenes() { m_isKept = m_isKept || !m_parent; }
+    bool IsKept() const { return m_isKept; }
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string a_name) { m_name = std::move(a_name); }

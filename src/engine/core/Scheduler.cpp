@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -41,10 +42,12 @@ void Scheduler::Run(TaskRunner::Phase a_phase) {
 void Scheduler::RunDelayedCalls() {
     const std::size_t count = m_calls.size();
     for (std::size_t index = 0; index < count; ++index) {
+        const Component* target = m_calls[index].m_target;
+        if (target && TheWorld().IsHeld(*target->GetNode())) m_calls[index].m_time += Clock::Delta();
         if (m_calls[index].m_time > Clock::PreciseTime()) continue;
-        Component* target = std::exchange(m_calls[index].m_target, nullptr);
+        Component* due = std::exchange(m_calls[index].m_target, nullptr);
         const std::string method = std::move(m_calls[index].m_method);
-        if (target) target->Call(method);
+        if (due) due->Call(method);
     }
     std::erase_if(m_calls, [](const DelayedCall& a_call) { return !a_call.m_target; });
 }

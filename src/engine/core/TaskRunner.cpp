@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -73,7 +74,15 @@ void TaskRunner::Resume() {
 
 void TaskRunner::ResumeIfDue(Phase a_phase) {
     if (!IsAlive() || m_isExecuting) return;
+    if (TheWorld().IsHeld(*m_owner->GetNode())) return Hold(a_phase);
     if (DropOrphanedTasks() || IsDue(a_phase)) Resume();
+}
+
+void TaskRunner::Hold(Phase a_phase) {
+    // A timed wait resumes as much later as the hold lasts, so it ends where it would have ended.
+    if (a_phase != Phase::Frame) return;
+    if (m_waitKind == TimedWait::Kind::Time) m_waitUntil += Clock::Delta();
+    if (m_waitKind == TimedWait::Kind::UnscaledTime) m_waitUntil += Clock::UnscaledDelta();
 }
 
 void TaskRunner::Stop() {

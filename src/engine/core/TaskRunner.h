@@ -31,6 +31,8 @@ public:
 
 private:
     bool IsDue(Phase a_phase);
+    /// Within a hold of the owner's scene.
+    void Hold(Phase a_phase);
     bool DropOrphanedTasks();
     void DropFrom(std::size_t a_index);
 

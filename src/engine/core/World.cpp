@@ -59,6 +59,8 @@ void World::UnloadScene(std::string_view a_name) {
 }
 
 void World::LoadRequestedScenes() {
+    m_isHeld = m_isHoldRequested;
+    if (m_isHeld) Clock::HoldSceneTime();
     if (m_requests.empty()) return;
     m_isSceneStarting = true;
     for (const Request& request : std::exchange(m_requests, {})) LoadNow(request);
@@ -74,6 +76,7 @@ void World::LoadNow(const Request& a_request) {
         }
         RunDestruction();
         m_activeScene = a_request.m_name;
+        m_isHeld = m_isHoldRequested = false;
         Clock::MarkSceneLoaded();
     }
     NodeBuilder builder;
@@ -83,6 +86,13 @@ void World::LoadNow(const Request& a_request) {
     }
     builder.Wire();
     builder.BringToLife();
+}
+
+bool World::IsHeld(const Node& a_node) const {
+    if (!m_isHeld) return false;
+    const Node* root = &a_node;
+    while (root->Parent()) root = root->Parent();
+    return !root->IsKept();
 }
 
 Node* World::FindNode(std::string_view a_name) const {
@@ -138,7 +148,8 @@ void World::Run(HookList& a_list) {
         std::ranges::sort(a_list.m_components, {}, &Component::m_creationOrder);
     for (std::size_t index = 0, count = a_list.m_components.size(); index < count; ++index) {
         Component* component = a_list.m_components[index];
-        if (component->m_isLive) component->Guard([&] { (component->*a_list.m_method)(); });
+        if (!component->m_isLive || IsHeld(*component->m_node)) continue;
+        component->Guard([&] { (component->*a_list.m_method)(); });
     }
 }
 

@@ -30,6 +30,15 @@ public:
     /// The scene that last replaced the others.
     const std::string& ActiveSceneName() const { return m_activeScene; }
 
+    /// Holds what the scenes brought still, from the next frame on, while what is kept across scenes goes on: a window
+    /// on that layer can ask the player something with the game standing still behind it. Held components get no
+    /// hooks, their tasks and delayed calls wait, with their clocks stopped, animation and physics stop, and the scene
+    /// time stands still. Loading a scene in place of the others ends the hold.
+    void HoldScenes(bool a_isHeld) { m_isHoldRequested = a_isHeld; }
+    bool IsHoldingScenes() const { return m_isHeld; }
+    /// Within a hold, whether this node is held.
+    bool IsHeld(const Node& a_node) const;
+
     const std::vector<Node*>& Roots() const { return m_roots; }
     /// The first active node of that name.
     Node* FindNode(std::string_view a_name) const;
@@ -96,6 +105,8 @@ private:
     std::string m_activeScene;
     std::uint64_t m_componentsMade = 0;
     bool m_isSceneStarting = false;
+    bool m_isHoldRequested = false;
+    bool m_isHeld = false;
 };
 
 World& TheWorld();

@@ -18,7 +18,8 @@ constexpr int kLargestHeapBlock = 256 * 1024;
 void RunPhysicsSteps(World& a_world) {
     while (Clock::NextStep()) {
         a_world.RunStepHooks();
-        StepPhysics(Clock::kStepSeconds);
+        // The bodies belong to the scenes.
+        if (!a_world.IsHoldingScenes()) StepPhysics(Clock::kStepSeconds);
         a_world.Tasks().Run(TaskRunner::Phase::Step);
     }
 }

@@ -161,11 +161,15 @@ Task KVO_GlobalCommand::CoFailureGame() {
 
 Task KVO_GlobalCommand::CoGiveupGame() {
     Question giveUp{"TXT_UI_CAUTION", "TXT_UI_CAUTION_GIVEUP", "TXT_UI_YES", "TXT_UI_NO"};
+    // The game stands still behind the question, so that a no leaves everything as it was.
+    TheWorld().HoldScenes(true);
     co_await giveUp.CoAsk();
-    if (!giveUp.m_isYes) co_return;
+    if (!giveUp.m_isYes) co_return TheWorld().HoldScenes(false);
     KVO_System::LocalData()->ResetStageData();
     KVO_System::UserData()->Save(true);
     KVO_Home::GotoScene(false);
+    // On the way home the scene stays still until it is replaced.
+    TheWorld().HoldScenes(KVO_System::SceneManager()->IsBusy());
 }
 
 Task KVO_GlobalCommand::CoGameMenu() {

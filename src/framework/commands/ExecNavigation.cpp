@@ -79,7 +79,8 @@ void KVO_GlobalCommand::ExecGameOver(const Tokens&) {
 }
 
 void KVO_GlobalCommand::ExecGameGiveup(const Tokens&) {
-    StartSceneTask(CoGiveupGame());
+    m_giveupCoroutine.Stop();
+    m_giveupCoroutine = StartTask(CoGiveupGame());
 }
 
 void KVO_GlobalCommand::ExecGameCheatClear(const Tokens&) {

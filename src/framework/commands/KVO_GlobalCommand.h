@@ -231,6 +231,8 @@ private:
     bool m_isSuccessGame = false;
     bool m_isSuccessPose = false;
     engine::TaskHandle m_gameStartCoroutine;
+    /// Runs here rather than in the scene, which stands still behind the question.
+    engine::TaskHandle m_giveupCoroutine;
     /// The start flow has asked for the next scene, into which the input block is to stay up.
     bool m_isLaunching = false;
     bool m_isFailureAd = false;

@@ -207,6 +207,7 @@ void KVO_GlobalCommand::StartSceneTask(Task a_task) {
 void KVO_GlobalCommand::EndSceneFlows() {
     if (!KVO_System::UICommon()) return;
     m_gameStartCoroutine.Stop();
+    m_giveupCoroutine.Stop();
     KVO_System::ScenarioManager()->Stop();
     Window().SetIsCollisionChange(true);
     KVO_System::UICommon()->Header()->InitReturnWeight();

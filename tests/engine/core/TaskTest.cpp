@@ -1,3 +1,4 @@
+#include "engine/physics/Body2D.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -11,6 +12,7 @@ using Trace = std::vector<std::string>;
 struct Worker : Component {
     static void Describe(Fields<Worker>& a_fields) { a_fields.Method("Ring", &Worker::Ring); }
     void Ring() { ++m_rings; }
+    void OnUpdate() override { ++m_updates; }
 
     Task CoNote(Trace* a_trace, std::string a_text) {
         a_trace->push_back(a_text);
@@ -37,6 +39,7 @@ struct Worker : Component {
     }
 
     int m_rings = 0;
+    int m_updates = 0;
 };
 
 class TaskTest : public EngineTest {
@@ -119,6 +122,40 @@ TEST_F(TaskTest, DelayedCallReachesAnInactiveNodeUnlessCancelled) {
     EXPECT_EQ(m_worker->m_rings, 0);
     RunSeconds(1);
     EXPECT_EQ(m_worker->m_rings, 1);
+}
+
+TEST_F(TaskTest, AHeldSceneWaitsOutTheHoldWhileWhatIsKeptAcrossScenesGoesOn) {
+    Worker* kept = Node::Create("kept")->Add<Worker>();
+    kept->GetNode()->KeepAcrossScenes();
+    const Node* falling = Build("{Body2D: {}}");
+    for (Worker* worker : {m_worker, kept}) {
+        worker->StartTask(worker->CoNoteLater(&m_trace, 0.5f));
+        worker->CallLater("Ring", 0.5f);
+    }
+    RunSeconds(0.25);
+    TheWorld().HoldScenes(true);
+    RunFrames();
+    const float sceneTime = Clock::SceneTime();
+    const Vec3 place = falling->WorldPosition();
+    const int updates = m_worker->m_updates;
+    RunSeconds(1);
+    EXPECT_THAT(m_trace, ElementsAre("kept"));
+    EXPECT_EQ(m_worker->m_rings, 0);
+    EXPECT_EQ(kept->m_rings, 1);
+    EXPECT_EQ(m_worker->m_updates, updates);
+    EXPECT_GT(kept->m_updates, updates + 50);
+    EXPECT_EQ(Clock::SceneTime(), sceneTime);
+    EXPECT_EQ(falling->WorldPosition(), place);
+
+    // What was held goes on from where it stood: the wait and the call have a quarter of a second left.
+    TheWorld().HoldScenes(false);
+    RunSeconds(0.2);
+    EXPECT_THAT(m_trace, ElementsAre("kept"));
+    EXPECT_EQ(m_worker->m_rings, 0);
+    RunSeconds(0.1);
+    EXPECT_THAT(m_trace, ElementsAre("kept", "worker"));
+    EXPECT_EQ(m_worker->m_rings, 1);
+    EXPECT_LT(falling->WorldPosition().y, place.y);
 }
 
 }  // namespace
