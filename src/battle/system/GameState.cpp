@@ -136,7 +136,7 @@ Task GameState::CoInformationPopup(UnlockList a_rows, std::string a_changeState)
         if (id < 0 || !shownIds.insert(id).second) continue;
         KVO_System::UICommonPopup()->Open("TXT_UI_POPUP_TITLE_UNLOCK",
                                           "TXT_UI_POPUP_MESSAGE_UNLOCK_" + std::to_string(id));
-        while (KVO_System::UICommonPopup()->IsActive()) co_await NextFrame();
+        co_await WaitUntil([&] { return !KVO_System::UICommonPopup()->IsActive(); });
     }
     co_await CoChangeState(a_changeState);
 }

@@ -69,7 +69,7 @@ Task UIOtherPopup::CoOnClickButton(int a_index) {
     }
     const Ref<UIPopup> page = KVO_System::UICommonMiddlePopup();
     page->Open(entry.m_textPopupTitle, entry.m_textPopupMessage);
-    while (page->IsActive()) co_await NextFrame();
+    co_await WaitUntil([&] { return !page->IsActive(); });
 }
 
 }  // namespace LQM::UI

@@ -28,7 +28,7 @@ void UISceneTitle::Close() {
 
 Task UISceneTitle::CoRun() {
     while (true) {
-        while (!m_isRequestOpen) co_await NextFrame();
+        co_await WaitUntil([&] { return m_isRequestOpen; });
         m_isRequestOpen = m_isRequestClose = false;
         const std::string shown = m_message;
         m_text->SetTextKey(shown);

@@ -68,6 +68,18 @@ public:
     void await_resume() const noexcept {}
 };
 
+/// Waits until the condition holds. It is asked at once, so a condition that already holds costs no frame, and then
+/// once a frame. The wait keeps the condition in the waiting task's frame: what it refers to must outlive the wait.
+template <class Condition>
+class WaitUntil final : public PolledWait {
+public:
+    explicit WaitUntil(Condition a_condition) : m_condition(std::move(a_condition)) {}
+    bool IsWaiting() override { return !m_condition(); }
+
+private:
+    Condition m_condition;
+};
+
 /// A wait on the frame loop; made by the functions below.
 struct TimedWait {
     enum class Kind { Frame, Time, UnscaledTime, EndOfFrame, Step };

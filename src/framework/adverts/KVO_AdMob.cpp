@@ -4,17 +4,17 @@ using namespace engine;
 
 Task KVO_AdMob::CoLoadBanner(FinishBannerCallback a_onFinish) {
     RequestBanner(a_onFinish);
-    while (m_isLoadRequestBanner) co_await NextFrame();
+    co_await WaitUntil([&] { return !m_isLoadRequestBanner; });
 }
 
 Task KVO_AdMob::CoLoadInterstitial() {
     RequestInterstitial();
-    while (m_isLoadRequestInterstitial) co_await NextFrame();
+    co_await WaitUntil([&] { return !m_isLoadRequestInterstitial; });
 }
 
 Task KVO_AdMob::CoLoadReward() {
     CreateAndLoadRewardedAd();
-    while (m_isLoadRequestReward) co_await NextFrame();
+    co_await WaitUntil([&] { return !m_isLoadRequestReward; });
 }
 
 void KVO_AdMob::ReportInterstitialLoaded(bool a_isLoaded) {

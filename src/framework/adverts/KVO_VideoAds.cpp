@@ -19,7 +19,7 @@ Task KVO_VideoAds::CoShowAd(std::string a_placementId) {
     AdvertService::Instance().ShowVideo(a_placementId, [self = Ref(this)](AdvertResult a_result) {
         if (self) self->HandleShowResult(a_result);
     });
-    while (!m_isShowEnd) co_await NextFrame();
+    co_await WaitUntil([&] { return m_isShowEnd; });
 }
 
 void KVO_VideoAds::HandleShowResult(AdvertResult a_result) {
@@ -62,7 +62,7 @@ Task KVO_VideoAds::CoShowBannerAd(std::string a_placementId) {
     } else {
         Log::Info("{}のロードを行ないます。", a_placementId);
         AdvertService::Instance().LoadBanner(a_placementId);
-        while (!AdvertService::Instance().IsBannerLoaded()) co_await NextFrame();
+        co_await WaitUntil([&] { return AdvertService::Instance().IsBannerLoaded(); });
         Log::Info("{}のロードが完了しました。", a_placementId);
     }
     Log::Info("{}の表示を行ないます。", a_placementId);

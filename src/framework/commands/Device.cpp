@@ -35,11 +35,11 @@ Task KVO_GlobalCommand::CoShareImageCapture() {
 }
 
 Task KVO_GlobalCommand::CoWaitShareImage() {
-    while (m_shareEncoding) co_await NextFrame();
+    co_await WaitUntil([&] { return !m_shareEncoding; });
 }
 
 Task KVO_GlobalCommand::CoFinishShareImage() {
-    while (m_shareEncoding && !m_shareEncoding->IsDone()) co_await NextFrame();
+    co_await WaitUntil([&] { return !m_shareEncoding || m_shareEncoding->IsDone(); });
     FinishShareImage();
 }
 

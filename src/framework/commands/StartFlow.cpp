@@ -64,7 +64,7 @@ Task CoPlayStageScenario(int a_scenarioId) {
     KVO_System::UICommon()->Header()->CloseReturn();
     BlockInput(false);
     KVO_System::ScenarioManager()->Play(a_scenarioId, 0);
-    while (KVO_System::ScenarioManager()->IsNotClose()) co_await NextFrame();
+    co_await WaitUntil([&] { return !KVO_System::ScenarioManager()->IsNotClose(); });
 }
 
 bool IsInTableGame() {
@@ -152,7 +152,7 @@ Task KVO_GlobalCommand::CoLaunch(Scene a_scene, const KVO_List_StageParam* a_sta
 
     m_isLaunching = KVO_System::SceneManager()->NextScene(a_scene, fadeTime);
     BlockInput(m_isLaunching);
-    while (KVO_System::Fade()->IsFade()) co_await NextFrame();
+    co_await WaitUntil([&] { return !KVO_System::Fade()->IsFade(); });
     KVO_System::UICommon()->Header()->InitReturnWeight();
 }
 

@@ -101,7 +101,7 @@ void KVO_Dressing::OnUpdate() {
 
 Task KVO_Dressing::CoEnd() {
     if (!m_testTicket) co_return;
-    while (m_uiWaredButton->IsProcessing()) co_await NextFrame();
+    co_await WaitUntil([&] { return !m_uiWaredButton->IsProcessing(); });
     const bool wasTryingOn = UndoTryOn();
     if (WornOutfit() != m_first || m_testTicket->GetCount() != m_firstTicketCount) KVO_System::UserData()->Save(true);
     if (wasTryingOn) co_await KVO_System::CharaManager()->CoLoad(true, true, true);

@@ -48,7 +48,7 @@ Task KVO_Home::CoUpdatePose() {
     if (count == 0) co_return;
     for (int index = 0;; index = (index + 1) % count) {
         // There is one balloon, and a monologue would take it from the stage's scenario.
-        while (KVO_System::ScenarioManager()->IsPlaying()) co_await NextFrame();
+        co_await WaitUntil([&] { return !KVO_System::ScenarioManager()->IsPlaying(); });
         PlayPose(index);
         co_await Seconds(kUnskippableSeconds);
         m_serifWaitTime = Random::Range(m_poseTimeMin, m_poseTimeMax);

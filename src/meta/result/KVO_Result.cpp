@@ -53,7 +53,7 @@ Task CoReact(const std::vector<Row>* a_rows, Matches a_matches) {
         Log::Info("Group : {}", row->m_scenarioGroup);
         KVO_System::ScenarioManager()->PlayGroup(row->m_scenarioGroup);
     }
-    while (KVO_System::ScenarioManager()->IsPlaying()) co_await NextFrame();
+    co_await WaitUntil([&] { return !KVO_System::ScenarioManager()->IsPlaying(); });
 }
 
 Task CoReportRank() {

@@ -115,7 +115,7 @@ Task KVO_ScenarioManager::CoShowInPopup(std::string a_speaker, std::string a_tex
     popup->SetButtonType(KVO_UICommonPopupWindow::ButtonAlignType::YES_1_BUTTON);
     popup->SetText(a_speaker, a_text, "TXT_UI_OK", "TXT_UI_CANCEL");
     co_await popup->CoOpen();
-    while (!popup->IsFixed()) co_await NextFrame();
+    co_await WaitUntil([&] { return popup->IsFixed(); });
     co_await Seconds(kSecondsAfterPopup);
 }
 

@@ -233,7 +233,7 @@ void KVO_Option::OnChangeMessageSpeed() {
 Task KVO_Option::CoUpdateMessageSpeed() {
     for (;;) {
         m_messageDemoTypewriter->Restart();
-        while (m_messageDemoTypewriter->IsTyping()) co_await NextFrame();
+        co_await WaitUntil([&] { return !m_messageDemoTypewriter->IsTyping(); });
         co_await Seconds(kDemoPause);
     }
 }

@@ -108,7 +108,7 @@ void KVO_Pelmanism_CardButton::OnUpdate() {
 }
 
 Task KVO_Pelmanism_CardButton::CoWaitMove() {
-    while (m_targetMove) co_await NextFrame();
+    co_await WaitUntil([&] { return !m_targetMove; });
     if (m_finishMoveDelegate) co_await m_finishMoveDelegate();
 }
 

@@ -275,7 +275,7 @@ Task KVO_IndianPoker::CoUserAction(UserType a_side) {
     DebugLog(fmt::format("{}の番です", NameOf(a_side)));
     User(a_side).m_actionState = UserActionState::Command;
     if (a_side == ENEMY) co_await CoAIAction();
-    while (User(a_side).m_actionState != UserActionState::Finished) co_await NextFrame();
+    co_await WaitUntil([&] { return User(a_side).m_actionState == UserActionState::Finished; });
 }
 
 Task KVO_IndianPoker::CoExecUserAction(UserType a_side, UserAction a_action, int a_param) {
@@ -345,7 +345,7 @@ Task KVO_IndianPoker::CoForceBetRight() {
         co_await CoTopLine("あなたは参加料を上げる権利を得ました");
         DebugLog("PLAYERは強制参加額を上げる権利を得ました");
         PlayerUIActionSelectIn(FORCE_RAISE, NEXT_GAME);
-        while (m_judgeIssue != NOTYET) co_await NextFrame();
+        co_await WaitUntil([&] { return m_judgeIssue == NOTYET; });
     } else if (IsEnemyRightToRaise()) {
         co_await CoTopLine("相手は参加料を上げる権利を得ました");
         DebugLog("ENEMYは強制参加額を上げる権利を得ました");

@@ -33,7 +33,7 @@ Task KVO_Maze::CoMain() {
         Say(m_scenario_GameStart);
     }
 
-    while (!IsGameOver()) co_await NextFrame();
+    co_await WaitUntil([&] { return IsGameOver(); });
     // No monster may fell a hero who has already won.
     SetCharactersReady(false);
     m_tutorial.Stop();
@@ -197,7 +197,7 @@ Task KVO_Maze::CoTutorial() {
         if (step.m_command == TUTORIAL_COMMAND::TIME_WAIT) {
             co_await Seconds(static_cast<float>(step.m_commandParam) / kMillisecondsInSecond);
         } else {
-            while (m_currentTutorialParam < step.m_commandParam) co_await NextFrame();
+            co_await WaitUntil([&] { return m_currentTutorialParam >= step.m_commandParam; });
         }
         ui::SetAllActive(step.m_activeObjectList, false);
     }

@@ -66,7 +66,7 @@ Task KVO_Othello::CoTurn() {
     } else {
         co_await CoAIThink();
     }
-    while (!m_isTurnEnd) co_await NextFrame();
+    co_await WaitUntil([&] { return m_isTurnEnd; });
 }
 
 Task KVO_Othello::CoPass() {

@@ -80,7 +80,7 @@ Task KVO_Pelmanism::CoMain() {
 
 Task KVO_Pelmanism::CoPlayerTurn() {
     co_await CoInvitePlayer();
-    while (!m_isTurnEnd) co_await NextFrame();
+    co_await WaitUntil([&] { return m_isTurnEnd; });
 }
 
 Task KVO_Pelmanism::CoEnemyTurn() {

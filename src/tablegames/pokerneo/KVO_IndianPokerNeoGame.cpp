@@ -148,7 +148,7 @@ Task KVO_IndianPokerNeo::_CoPlayerSelect(bool a_isInterrupt) {
     m_selectAnimator->SetBool(ui::kIsOpen, true);
     You().m_chooser = CHOOSER::NONE;
     m_isSelecting = true;
-    while (You().m_chooser == CHOOSER::NONE) co_await NextFrame();
+    co_await WaitUntil([&] { return You().m_chooser != CHOOSER::NONE; });
     m_isSelecting = false;
 }
 
@@ -284,7 +284,7 @@ Task KVO_IndianPokerNeo::CoEndCard() {
         co_await Seconds(kSweepInterval);
     }
     for (const auto& card : cards) {
-        while (card->IsMovingEnd()) co_await NextFrame();
+        co_await WaitUntil([&] { return !card->IsMovingEnd(); });
     }
     m_trashHandLabel->SetActive(false);
 }

@@ -31,7 +31,7 @@ Task KVO_Speed::CoThinkAI() {
     if (HasCome(m_AIParam.m_emptyRecognitionTime) && CanDraw(Heroine())) {
         SetAction(PlayerType::Enemy, PlayerState::DrawToPlace);
         PlayEffectOver("FX_tapKelosa", *Heroine().m_card.m_deck->GetNode());
-        while (Heroine().m_state != PlayerState::Idle) co_await NextFrame();
+        co_await WaitUntil([&] { return Heroine().m_state == PlayerState::Idle; });
     }
     if (!IsGameOver() && IsBreak(Heroine())) WatchPlayer();
     co_await NextFrame();

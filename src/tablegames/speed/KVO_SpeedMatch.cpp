@@ -39,8 +39,8 @@ Task KVO_Speed::CoDeal() {
 }
 
 Task KVO_Speed::CoWaitIdle() {
-    while (You().m_state != PlayerState::Idle) co_await NextFrame();
-    while (Heroine().m_state != PlayerState::Idle) co_await NextFrame();
+    co_await WaitUntil([&] { return You().m_state == PlayerState::Idle; });
+    co_await WaitUntil([&] { return Heroine().m_state == PlayerState::Idle; });
 }
 
 bool KVO_Speed::IsBreak() const {
@@ -79,7 +79,7 @@ Task KVO_Speed::CoBreakPlayer() {
     for (int place = 0; place < kPlaceCount; ++place) {
         m_cardArrowAnimator[place]->SetActive(!isFromDeck && You().m_place.m_cardList[place]);
     }
-    while (m_breakState != BreakState::Decide) co_await NextFrame();
+    co_await WaitUntil([&] { return m_breakState == BreakState::Decide; });
     SetEnableArrow(false);
 }
 

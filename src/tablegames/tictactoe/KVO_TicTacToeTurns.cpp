@@ -35,7 +35,7 @@ Task KVO_TicTacToe::CoMain() {
     while (!IsGameOver()) {
         co_await CoNewGame();
         // The moves run in tasks of their own, and the last of them ends the game.
-        while (!m_isGameEnd) co_await NextFrame();
+        co_await WaitUntil([&] { return m_isGameEnd; });
         co_await CoCheckSuccessCondition(nullptr, m_textKey_GameOver, m_time_GameEndCall);
     }
 }
@@ -67,7 +67,7 @@ Task KVO_TicTacToe::CoNewGame() {
     m_linesAnimator->SetBool(ui::kIsOpen, true);
     co_await NextFrame();
     co_await KVO_WaitForAnimation(m_linesAnimator, 0, 1);
-    while (IsShortInfoShowing()) co_await NextFrame();
+    co_await WaitUntil([&] { return !IsShortInfoShowing(); });
     co_await CoAnnounceTurn();
 }
 
@@ -168,7 +168,7 @@ Task KVO_TicTacToe::CoNextTurn() {
 
     if (winner == Winner::PLAYER) m_playerWinStar->Win(PlayerWinNum() - 1);
     if (winner == Winner::ENEMY) m_enemyWinStar->Win(EnemyWinNum() - 1);
-    while (IsShortInfoShowing()) co_await NextFrame();
+    co_await WaitUntil([&] { return !IsShortInfoShowing(); });
     m_isGameEnd = true;
 }
 

@@ -41,7 +41,7 @@ void KVO_UIScore::SetScore(int a_score, bool a_isAnim) {
 
 Task KVO_UIScore::CoCount() {
     while (true) {
-        while (m_currentScore == m_targetScore) co_await NextFrame();
+        co_await WaitUntil([&] { return m_currentScore != m_targetScore; });
         m_currentScore += m_currentScore < m_targetScore ? 1 : -1;
         ShowDigits();
         if (m_animType == ANIMTYPE::NONE) continue;

@@ -44,7 +44,7 @@ void KVO_UIShortInfoWindow::OnUpdate() {
 }
 
 Task KVO_UIShortInfoWindow::CoWaitTimeCount() {
-    while (m_isTimecount) co_await NextFrame();
+    co_await WaitUntil([&] { return !m_isTimecount; });
 }
 
 void KVO_UIShortInfoWindow::Reset() {

@@ -114,7 +114,7 @@ Task KVO_UIResultPopupWindow::CoWave(int a_wave) {
     for (KVO_UIResultPopupChocoChip* chip : chips) chip->In(a_wave);
     co_await NextFrame();
     for (KVO_UIResultPopupChocoChip* chip : chips) {
-        while (chip->IsIn()) co_await NextFrame();
+        co_await WaitUntil([&] { return !chip->IsIn(); });
     }
     co_await NextFrame();
     for (KVO_UIResultPopupChocoChip* chip : chips) {
@@ -123,7 +123,7 @@ Task KVO_UIResultPopupWindow::CoWave(int a_wave) {
     }
     co_await NextFrame();
     for (KVO_UIResultPopupChocoChip* chip : chips) {
-        while (chip->IsOut()) co_await NextFrame();
+        co_await WaitUntil([&] { return !chip->IsOut(); });
     }
     co_await NextFrame();
 }

@@ -36,7 +36,7 @@ Task GOZ_UIMessageWindow::CoOpen(std::string a_name, std::string a_message, Wind
     m_collider->SetEnabled(true);
     m_nameLabel->SetText(ConvertMessageTag(a_name));
     BeginPage(*m_typewriterEffect, m_messageLabel, ConvertMessageTag(a_message));
-    while (m_active) co_await NextFrame();
+    co_await WaitUntil([&] { return !m_active; });
 }
 
 Task GOZ_UIMessageWindow::CoClose() {

@@ -80,7 +80,7 @@ Task KVO_UIBalloon::CoOpen(std::string a_name, std::string a_message, WindowStyl
     Open(std::move(a_name), std::move(a_message), a_style, a_isArrowEnabled);
     m_page.m_isAwaited = true;
     if (!m_swap.IsRunning()) ShowTapArea();
-    while (m_active) co_await NextFrame();
+    co_await WaitUntil([&] { return !m_active; });
 }
 
 void KVO_UIBalloon::LetTapsThrough() {

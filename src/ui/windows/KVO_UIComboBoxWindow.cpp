@@ -70,7 +70,7 @@ Task KVO_UIComboBoxWindow::CoOpen(int a_itemCount, AutoSelectType a_type) {
     if (count > 0) SetItemButton(target);
     co_await NextFrame();
     co_await NextFrame();
-    while (IsOpening()) co_await NextFrame();
+    co_await WaitUntil([&] { return !IsOpening(); });
 }
 
 int KVO_UIComboBoxWindow::FindOpeningItem(int a_itemCount, AutoSelectType a_type, int a_previousIndex) const {

@@ -39,7 +39,7 @@ Task KVO_UICommonRankChangePopupWindow::CoOpen() {
     if (!IsOpen()) {
         // Switching the window on runs this routine in the window's own task.
         GetNode()->SetActive(true);
-        while (IsOpening()) co_await NextFrame();
+        co_await WaitUntil([&] { return !IsOpening(); });
         co_return;
     }
     ui::PlayCue("SE_OPEN_NOTICE");

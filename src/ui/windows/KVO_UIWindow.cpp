@@ -72,7 +72,7 @@ Task KVO_UIWindow::OnEnterButton(int a_index) {
 }
 
 Task KVO_UIWindow::CoWaitClosed() {
-    while (IsOpen()) co_await NextFrame();
+    co_await WaitUntil([&] { return !IsOpen(); });
 }
 
 void KVO_UIWindow::OnPress(bool /*a_isDown*/) {

@@ -33,6 +33,11 @@ struct Worker : Component {
         co_await NextFrame();
         a_trace->push_back("survived");
     }
+    /// Each asking counts; the condition holds from the given asking on.
+    Task CoWaitFor(Trace* a_trace, int* a_askings, int a_holdsFrom) {
+        co_await WaitUntil([&] { return ++*a_askings >= a_holdsFrom; });
+        a_trace->push_back(GetNode()->Name());
+    }
     Task CoActivate(Trace* a_trace) {
         GetNode()->SetActive(true);
         co_await CoNoteLater(a_trace, 0);
@@ -95,6 +100,22 @@ TEST_F(TaskTest, AwaitedTaskBelongsToItsWaiterAndEndsWithItsComponent) {
     doomed->GetNode()->Destroy();
     RunSeconds(0.2);
     EXPECT_THAT(m_trace, ElementsAre("waiter", "hidden", "waiter"));
+}
+
+TEST_F(TaskTest, WaitUntilCostsNoFrameWhenItsConditionHoldsAndElseAsksOnceAFrame) {
+    int askings = 0;
+    EXPECT_FALSE(m_worker->StartTask(m_worker->CoWaitFor(&m_trace, &askings, 1)).IsRunning());
+    EXPECT_THAT(m_trace, ElementsAre("worker"));
+
+    askings = 0;
+    const TaskHandle waiting = m_worker->StartTask(m_worker->CoWaitFor(&m_trace, &askings, 4));
+    EXPECT_EQ(askings, 1);
+    RunFrames(2);
+    EXPECT_EQ(askings, 3);
+    EXPECT_TRUE(waiting.IsRunning());
+    RunFrames();
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_THAT(m_trace, ElementsAre("worker", "worker"));
 }
 
 TEST_F(TaskTest, StartedOnAnInactiveNodeItLivesOnlyIfItActivatesIt) {
