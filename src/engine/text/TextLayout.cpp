@@ -38,11 +38,13 @@ bool IsHangul(char32_t a_character) {
     return a_character >= U'\uAC00' && a_character <= U'\uD7A3';
 }
 
-/// Small kana, which never begin a line. The first of them has the lowest code, which rules out most text at once.
-bool IsSmallKana(char32_t a_character) {
-    constexpr std::u32string_view kSmallKana =
-        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ";
-    return a_character >= kSmallKana.front() && kSmallKana.find(a_character) != std::u32string_view::npos;
+/// Small kana and the long-vowel marks, which strict Japanese breaking keeps off the start of a line. The first of
+/// them has the lowest code, which rules out most text at once.
+bool IsConditionalStarter(char32_t a_character) {
+    constexpr std::u32string_view kConditionalStarters =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰ";
+    return a_character >= kConditionalStarters.front() &&
+           kConditionalStarters.find(a_character) != std::u32string_view::npos;
 }
 
 /// Closing brackets and the marks that end a clause or a sentence: a line may not begin with one.
@@ -57,7 +59,7 @@ bool IsLetter(char32_t a_character) {
 }
 
 bool IsNonStarter(char32_t a_character) {
-    return IsClosingPunctuation(a_character) || IsSmallKana(a_character) || a_character == U'ー';
+    return IsClosingPunctuation(a_character) || IsConditionalStarter(a_character);
 }
 
 bool IsOpeningPunctuation(char32_t a_character) {
@@ -75,9 +77,9 @@ void FindBreaks(const std::u32string& a_characters, std::vector<char>& a_breaks)
         // Korean reads best broken at its spaces, though the general rules allow a break after any syllable.
         const bool isInKoreanWord = !IsBlank(a_characters[i]) && IsHangul(a_characters[i + 1]);
         const bool isInFrenchQuote = a_characters[i + 1] == U'»' || (i > 0 && a_characters[i - 1] == U'«');
-        // The library takes small kana for ideographs, whatever the language asked for.
-        const bool isBeforeSmallKana = IsSmallKana(a_characters[i + 1]);
-        if (isInKoreanWord || isInFrenchQuote || isBeforeSmallKana) a_breaks[i] = LINEBREAK_NOBREAK;
+        // The library takes small kana and the long-vowel marks for ideographs, whatever the language asked for.
+        const bool isBeforeConditionalStarter = IsConditionalStarter(a_characters[i + 1]);
+        if (isInKoreanWord || isInFrenchQuote || isBeforeConditionalStarter) a_breaks[i] = LINEBREAK_NOBREAK;
     }
 }
 

@@ -54,6 +54,8 @@ TEST(TextLayoutTest, KeepsLineStartsAndLastLinesTidy) {
     // At 25 pixels a line of 105 holds four ideographs, and one of 155 six.
     const std::tuple<const char*, float, const char*> cases[] = {
         {"あいうえっ", 105, "あいう|えっ"},
+        {"あいうテーマ", 105, "あいう|テーマ"},
+        {"あいうえｰお", 105, "あいう|えｰお"},
         {"あい、うえお", 105, "あい、|うえお"},
         {"あいうえお！", 105, "あいう|えお！"},
         {"さあ、ジャンプ！", 155, "さあ、|ジャンプ！"},
