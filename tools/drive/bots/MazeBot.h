@@ -5,7 +5,7 @@
 class KVO_Maze;
 class KVO_Maze_Trout;
 
-/// Walks the maze's hero by taps on the arrow keys.
+/// Walks the maze's hero by taps on the arrow buttons.
 class MazeBot {
 public:
     /// A careful bot fetches the keys, heals and fights back; a reckless one runs into monsters and just watches.
