@@ -67,6 +67,12 @@ Task UIOtherPopup::CoOnClickButton(int a_index) {
         if (!entry.m_urlCommon.empty()) Desktop::Instance().OpenLink(entry.m_urlCommon);
         co_return;
     }
+    if (entry.m_type == Type::LICENSE) {
+        KVO_UICommonPopupWindow* licence = KVO_System::UICommon()->LicensePopup();
+        co_await licence->CoOpen();
+        co_await licence->CoWaitClosed();
+        co_return;
+    }
     const Ref<UIPopup> page = KVO_System::UICommonMiddlePopup();
     page->Open(entry.m_textPopupTitle, entry.m_textPopupMessage);
     co_await WaitUntil([&] { return !page->IsActive(); });

@@ -4,10 +4,12 @@
 
 namespace LQM::UI {
 
-/// A list of entries that each open a link or a page of text, perhaps after a yes/no caution.
+/// A list of entries that each open a link, a page of text or the shared licence window, perhaps after a yes/no
+/// caution.
 class UIOtherPopup : public UIPopup {
 public:
-    enum class Type { URL, TEXT };
+    /// LICENSE opens the window that the rest of the game shows the licences in, so that there is one list of them.
+    enum class Type { URL, TEXT, LICENSE };
 
     struct DataNode {
         static void Describe(Fields<DataNode>& a_fields);

@@ -114,6 +114,28 @@ TEST_F(BattlePopups, OtherEntriesFollowTheLanguageAndOpenTheirPage) {
     EXPECT_TRUE(m_game.CanTap("Start"));
 }
 
+TEST_F(BattlePopups, BothRoutesToTheLicencesShowTheWholeList) {
+    const auto showsTheList = [&] {
+        for (const char* credit : {"libunibreak", "Noto Sans CJK", "MuseScore General SoundFont"}) {
+            EXPECT_TRUE(m_game.Shows(credit)) << credit;
+        }
+    };
+    constexpr int kLicenceEntry = 2;
+    TapAndSettle("Doors/About");
+    KVO_System::OtherPopup()->OnClickButton(kLicenceEntry);
+    m_game.Wait(0.8);
+    showsTheList();
+    TapAndSettle("UILicensePopup(Clone)/Close");
+    TapAndSettle("BattleOtherPopup/Close");
+    EXPECT_TRUE(m_game.CanTap("Start"));
+
+    m_game.Command("OpenOther");
+    TapAndSettle("Licences");
+    m_game.Wait(0.3);
+    showsTheList();
+    TapAndSettle("UILicensePopup(Clone)/Close");
+}
+
 TEST_F(BattlePopups, ALinkOpensOnlyAfterAYes) {
     auto* links = Make("Links", R"(
 use: BattleWindow
