@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kHighestPitch = 8.0f;
+constexpr float kHighestPitch = 16.0f;
 
 /// A value that is not a number counts as 0.
 float Bounded(float a_value, float a_highest) {

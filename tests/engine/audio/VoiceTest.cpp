@@ -120,6 +120,22 @@ TEST_F(VoiceTest, VolumeAndPitchAreHeardLiveAndLoopsAndStopsDoNotClick) {
     }
 }
 
+TEST_F(VoiceTest, HighPitchesAreHeardAtTheirSpeedUpToTheHighest) {
+    ASSERT_TRUE(Mixer::Instance().OpenLoopback());
+    const std::pair<float, float> cases[] = {{8, 8}, {12, 12}, {16, 16}, {40, 16}};
+    for (const char* clip : {"beep", "tune"}) {
+        for (const auto& [asked, heard] : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}", clip, asked));
+            Voice* voice = Play(clip, true, asked);
+            EXPECT_EQ(voice->Pitch(), heard);
+            Listen(2);
+            EXPECT_NEAR(Listen(30).m_hertz / kHertz, heard, 0.05);
+            voice->SetEnabled(false);
+            Listen(5);
+        }
+    }
+}
+
 TEST_F(VoiceTest, MusicCarriesOnAfterAStallThatOutlastsItsBuffers) {
     ASSERT_TRUE(Mixer::Instance().OpenLoopback());
     Play("tune", true);
