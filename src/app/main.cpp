@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/ComponentTypes.h"
+#include "app/DeveloperTour.h"
 #include "app/Installation.h"
 #include "engine/audio/Mixer.h"
 #include "engine/host/CommandLine.h"
@@ -23,7 +24,10 @@ void Play(const std::string& a_profile, Vec2i a_size) {
                      .m_opensDesktop = true});
     Mixer::Instance().OpenDevice();
     runtime.LoadFirstScene();
-    RunMainLoop(runtime, window);
+    std::optional<DeveloperTour> tour = DeveloperTour::FromEnvironment();
+    RunMainLoop(runtime, window, [&] {
+        if (tour) tour->AfterFrame();
+    });
 }
 
 }  // namespace

@@ -72,6 +72,12 @@ void Driver::RunFrames(int a_count) {
     }
 }
 
+void Driver::RunDrawnFrame(const std::function<void()>& a_draw) {
+    m_date += FrameSeconds();
+    m_runtime->RunFrame(FrameSeconds(), a_draw);
+    if (m_frameWatcher) m_frameWatcher();
+}
+
 void Driver::Wait(double a_seconds) {
     const double end = Clock::UnscaledTime() + a_seconds - kRounding;
     while (Clock::UnscaledTime() < end) RunFrames();

@@ -44,6 +44,8 @@ public:
     void RunFrames(int a_count = 1);
     /// Called after every frame that the driver runs from now on, through every verb; an empty one stops it.
     void WatchFrames(std::function<void()> a_watcher) { m_frameWatcher = std::move(a_watcher); }
+    /// Runs one frame that calls `a_draw` at its drawing point, as the window's loop does.
+    void RunDrawnFrame(const std::function<void()>& a_draw);
     /// Seconds of the frame clock, whatever the time scale.
     void Wait(double a_seconds);
     /// `a_what` names the condition in the error, should it not come true in time.

@@ -60,6 +60,12 @@ Mixer& Mixer::Instance() {
     return RunLocal<Mixer>();
 }
 
+bool Mixer::HasDevice() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device) alcCloseDevice(device);
+    return device != nullptr;
+}
+
 Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 

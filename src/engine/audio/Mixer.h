@@ -15,6 +15,8 @@ public:
 
     /// This run's mixer.
     static Mixer& Instance();
+    /// Whether the machine has a sound device to play through. Opens it for a moment.
+    static bool HasDevice();
 
     Mixer();
     ~Mixer();

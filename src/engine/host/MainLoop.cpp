@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/graphics/Screen.h"
+#include "engine/host/MomentReport.h"
 #include "engine/host/Runtime.h"
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
@@ -23,7 +24,8 @@ constexpr int kMinimisedPollMilliseconds = 250;
 
 class MainLoop {
 public:
-    MainLoop(Runtime& a_runtime, Window& a_window) : m_runtime(a_runtime), m_window(a_window) {}
+    MainLoop(Runtime& a_runtime, Window& a_window, const std::function<void()>& a_afterFrame)
+        : m_runtime(a_runtime), m_window(a_window), m_afterFrame(a_afterFrame) {}
 
     void Run() {
         while (!m_isQuitting) {
@@ -40,6 +42,8 @@ private:
         const WallClock::time_point start = WallClock::now();
         const double seconds = Clock::SmoothFrameTime(Duration(start - std::exchange(m_lastFrame, start)).count());
         m_runtime.RunFrame(seconds, [this] { m_window.DrawFrame(); });
+        if (!std::exchange(m_hasShownFrame, true)) ReportMoment("first-frame");
+        if (m_afterFrame) m_afterFrame();
 
         // Counting from the last deadline keeps the rate exact; a late frame does not make the next ones hurry.
         const auto interval = std::chrono::duration_cast<WallClock::duration>(Duration(1.0 / Clock::TargetFrameRate()));
@@ -87,16 +91,18 @@ private:
 
     Runtime& m_runtime;
     Window& m_window;
+    const std::function<void()>& m_afterFrame;
     WallClock::time_point m_lastFrame = WallClock::now();
     WallClock::time_point m_deadline = m_lastFrame;
+    bool m_hasShownFrame = false;
     bool m_isMinimised = false;
     bool m_isQuitting = false;
 };
 
 }  // namespace
 
-void RunMainLoop(Runtime& a_runtime, Window& a_window) {
-    MainLoop(a_runtime, a_window).Run();
+void RunMainLoop(Runtime& a_runtime, Window& a_window, const std::function<void()>& a_afterFrame) {
+    MainLoop(a_runtime, a_window, a_afterFrame).Run();
 }
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #include "drive/bench/Bench.h"
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <sstream>
 
 #include "drive/Driver.h"
 #include "drive/Json.h"
@@ -32,8 +37,10 @@ void Bench::RunAll() {
         {"engine", BenchEngine}, {"framework", BenchFramework}, {"battle", BenchBattle},
         {"meta", BenchMeta},     {"runner", BenchRunner},       {"tablegames", BenchTableGames}};
     const char* only = std::getenv("SORUNA_BENCH");
-    // Its children must not inherit a GL context. They run the software GL as a player does.
+    // These run the software GL as a player has it, with its own threads: the real game in processes of its own, and
+    // the hitches in a fork taken before this process has a GL context.
     if (!only || only == std::string_view("process")) BenchProcess(*this);
+    if (!only || only == std::string_view("hitches")) RunApart(BenchHitches);
     // Drawing is measured with the software GL drawing on the calling thread, layers and frames alike, so that its
     // cost can be read off that thread's processor time: its own threads share the machine's cores with whatever else
     // runs, and make the figures swing with that. A value already set stands.
@@ -44,6 +51,50 @@ void Bench::RunAll() {
         if (!only || name == only) run(*this);
     }
     if (!only || only == std::string_view("scenes")) MeasureOtherScenes();
+}
+
+void Bench::RunApart(void (*a_group)(Bench&)) {
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) throw DriveError("cannot start a process to measure in");
+    const pid_t child = fork();
+    if (child < 0) throw DriveError("cannot start a process to measure in");
+    if (child == 0) {
+        close(pipe[0]);
+        Bench apart;
+        try {
+            Window::RequireContext();
+            a_group(apart);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "soruna-drive: {}\n", error.what());
+            _exit(1);
+        }
+        std::string rows;
+        for (const Figure& figure : apart.m_figures) {
+            rows += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", figure.m_subject, figure.m_name, figure.m_value,
+                                figure.m_unit, figure.m_target ? figure.m_target->m_value : NAN,
+                                figure.m_target && figure.m_target->m_isCeiling);
+        }
+        const bool isWritten = write(pipe[1], rows.data(), rows.size()) == static_cast<ssize_t>(rows.size());
+        _exit(isWritten ? 0 : 1);
+    }
+    close(pipe[1]);
+    std::string rows;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count; (count = read(pipe[0], buffer.data(), buffer.size())) > 0;) rows.append(buffer.data(), count);
+    close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw DriveError("a group measured apart failed");
+    std::istringstream lines(rows);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+        if (fields.size() != 6) throw DriveError("a group measured apart reported '" + line + "'");
+        const double target = std::stod(fields[4]);
+        Report(fields[0], fields[1], std::stod(fields[2]), fields[3],
+               std::isnan(target) ? std::nullopt : std::optional(Target{target, fields[5] == "true"}));
+    }
 }
 
 void Bench::Report(std::string a_subject, std::string a_figure, double a_value, std::string a_unit,

@@ -66,6 +66,9 @@ private:
     };
 
     void MeasureLayer();
+    /// Runs a group in a fork of this process, before it has a GL context, so that the group's software GL draws with
+    /// its own threads as a player's does; and takes the figures that the group reported there.
+    void RunApart(void (*a_group)(Bench&));
 
     std::vector<Figure> m_figures;
     std::set<std::string> m_enteredScenes;
@@ -74,6 +77,7 @@ private:
 
 // The groups, each in a file of its own.
 void BenchProcess(Bench& a_bench);
+void BenchHitches(Bench& a_bench);
 void BenchEngine(Bench& a_bench);
 void BenchFramework(Bench& a_bench);
 void BenchBattle(Bench& a_bench);

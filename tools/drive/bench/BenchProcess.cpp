@@ -1,123 +1,136 @@
-// The figures that belong to a whole process, each measured in a fresh child beside a bare window.
+// The figures that belong to a whole process: the real game, started afresh as a player's desktop starts it, with its
+// window on a display and its sound on, weighed against a bare window started the same way.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <array>
+#include <fmt/format.h>
+#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <thread>
 
 #include "drive/Driver.h"
 #include "drive/ShippedScenes.h"
 #include "drive/bench/Bench.h"
-#include "engine/core/Core.h"
-#include "engine/host/Window.h"
-
-using namespace engine;
+#include "drive/bench/MeasuredProcess.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/TemporaryFolder.h"
 
 namespace {
 
-constexpr int kLaunches = 7;
-constexpr double kMostLaunchRatio = 2.5;
-constexpr double kMostExtraMebibytes = 110;
+using Seconds = std::chrono::duration<double>;
 
-struct Cost {
-    double m_milliseconds = 0;
+/// Each figure is the median of this many runs of each program, taken in turn, so that a busy moment of the machine
+/// falls on both alike.
+constexpr int kRounds = 7;
+constexpr double kMostLaunchRatio = 2;
+constexpr double kMostExtraMebibytes = 110;
+/// The tour stays this long in each scene, in wall time, drawing every frame as in play.
+constexpr double kTourStaySeconds = 2;
+/// The bare window is weighed after it has shown frames for as long as the game stays in one scene.
+constexpr Seconds kBareWindowShowing(kTourStaySeconds);
+constexpr Seconds kLaunchPatience(60);
+constexpr Seconds kPatiencePerScene(30);
+constexpr const char* kWindowSize = "750x1334";
+/// Room for the window, as on a desktop.
+constexpr const char* kDisplayScreen = "800x1400x24";
+
+std::string BesideThisProgram(const std::string& a_name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / a_name).string();
+}
+
+/// The display that the programs open their windows on: the bench's own, or with none a virtual one started for the
+/// measurements and stopped after them. SDL's offscreen driver would spare them the display server's connection, its
+/// libraries and the copy of every shown frame to it, which a player's process pays for.
+class Display {
+public:
+    Display() {
+        if (const char* display = std::getenv("DISPLAY"); display && *display) {
+            m_name = display;
+            return;
+        }
+        m_server.emplace(
+            "Xvfb", std::vector<std::string>{"-displayfd", "3", "-screen", "0", kDisplayScreen, "-nolisten", "tcp"},
+            std::map<std::string, std::string>{}, true);
+        m_name = ":" + m_server->ReadLine(kLaunchPatience);
+    }
+
+    const std::string& Name() const { return m_name; }
+
+private:
+    std::optional<MeasuredProcess> m_server;
+    std::string m_name;
+};
+
+struct Run {
+    double m_launchMilliseconds = 0;
     double m_peakMebibytes = 0;
 };
 
-/// When the measured work in a child was done. Its quitting and the end of its process are no part of the launch.
-std::chrono::steady_clock::time_point s_doneAt;
-
-void MarkDone() {
-    s_doneAt = std::chrono::steady_clock::now();
-}
-
-Cost RunInChild(void (*a_run)()) {
-    int status = 0;
-    rusage usage{};
-    std::array<int, 2> pipe{};
-    if (::pipe(pipe.data()) != 0) throw DriveError("cannot start a process to measure");
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child < 0) throw DriveError("cannot start a process to measure");
-    if (child == 0) {
-        close(pipe[0]);
-        try {
-            a_run();
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "{}\n", error.what());
-            _exit(1);
-        }
-        if (s_doneAt == std::chrono::steady_clock::time_point()) MarkDone();
-        const bool isWritten = write(pipe[1], &s_doneAt, sizeof s_doneAt) == sizeof s_doneAt;
-        _exit(isWritten ? 0 : 1);
+class ProcessBench {
+public:
+    ProcessBench() {
+        m_environment = {
+            {"DISPLAY", m_display.Name()}, {"SDL_VIDEODRIVER", ""}, {"SORUNA_REPORT_FD", "3"}, {"SORUNA_TOUR", ""}};
+        // With no sound device, OpenAL's null output still mixes every voice in real time, as a card's would.
+        if (!engine::Mixer::HasDevice()) m_environment["ALSOFT_DRIVERS"] = "null";
+        m_scenes = ShippedScenes();
     }
-    close(pipe[1]);
-    std::chrono::steady_clock::time_point doneAt;
-    const bool isRead = read(pipe[0], &doneAt, sizeof doneAt) == sizeof doneAt;
-    close(pipe[0]);
-    wait4(child, &status, 0, &usage);
-    if (status != 0 || !isRead) throw DriveError("a measured process failed");
-    return {std::chrono::duration<double, std::milli>(doneAt - start).count(),
-            static_cast<double>(usage.ru_maxrss) / 1024};
-}
 
-/// The least time and memory of some launches of each, taken in turn, so that the machine's busy moments fall on both
-/// alike and only the cost of the work itself is left.
-std::pair<Cost, Cost> LeastOf(void (*a_first)(), void (*a_second)()) {
-    std::pair<Cost, Cost> least{{INFINITY, INFINITY}, {INFINITY, INFINITY}};
-    const auto keepLower = [](Cost& a_least, Cost a_cost) {
-        a_least.m_milliseconds = std::min(a_least.m_milliseconds, a_cost.m_milliseconds);
-        a_least.m_peakMebibytes = std::min(a_least.m_peakMebibytes, a_cost.m_peakMebibytes);
-    };
-    for (int launch = 0; launch < kLaunches; ++launch) {
-        keepLower(least.first, RunInChild(a_first));
-        keepLower(least.second, RunInChild(a_second));
+    Run BareWindow() const {
+        MeasuredProcess window(BesideThisProgram("soruna-bare-window"), {kWindowSize}, m_environment);
+        const double launch = Milliseconds(window.WaitFor("first-frame", kLaunchPatience) - window.StartedAt());
+        std::this_thread::sleep_for(kBareWindowShowing);
+        const double peak = window.PeakMebibytes();
+        window.Stop();
+        return {launch, peak};
     }
-    return least;
-}
 
-void OpenBareWindow() {
-    Window::RequireContext();
-    Bench::Draw();  // With no camera this only clears.
-    MarkDone();
-}
-
-void LaunchToFirstFrame() {
-    Window::RequireContext();
-    Driver driver({});
-    driver.RunFrames();
-    Bench::Draw();
-    MarkDone();
-}
-
-void TourEveryScene() {
-    constexpr int kDrawnFrames = 4;
-    Window::RequireContext();
-    Driver driver({});
-    driver.WaitScene("Logo");
-    for (const std::string& scene : ShippedScenes()) {
-        driver.Command("GotoScene " + scene);
-        driver.WaitUntil([&] { return TheWorld().ActiveSceneName() == scene; }, scene + " to load");
-        for (int frame = 0; frame < kDrawnFrames; ++frame) {
-            driver.Wait(1);
-            Bench::Draw();
-        }
+    /// Launches the game and has it tour every shipped scene.
+    Run Tour() const {
+        const engine::TemporaryFolder profile;
+        std::map<std::string, std::string> environment = m_environment;
+        environment["SORUNA_TOUR"] = fmt::format("{} {}", kTourStaySeconds, fmt::join(m_scenes, " "));
+        MeasuredProcess game(BesideThisProgram("soruna"), {"--profile", profile.Path(), "--size", kWindowSize},
+                             environment);
+        const double launch = Milliseconds(game.WaitFor("first-frame", kLaunchPatience) - game.StartedAt());
+        game.WaitFor("toured", kPatiencePerScene * static_cast<double>(m_scenes.size()));
+        const double peak = game.PeakMebibytes();
+        game.Stop();
+        return {launch, peak};
     }
-    driver.ThrowLoggedErrors();
+
+private:
+    static double Milliseconds(MeasuredProcess::TimePoint::duration a_duration) {
+        return std::chrono::duration<double, std::milli>(a_duration).count();
+    }
+
+    Display m_display;
+    std::map<std::string, std::string> m_environment;
+    std::vector<std::string> m_scenes;
+};
+
+double Median(const std::vector<Run>& a_runs, double Run::*a_figure) {
+    std::vector<double> values;
+    for (const Run& run : a_runs) values.push_back(run.*a_figure);
+    return Bench::Percentile(values, 0.5);
 }
 
 }  // namespace
 
 void BenchProcess(Bench& a_bench) {
-    const auto [bare, launch] = LeastOf(OpenBareWindow, LaunchToFirstFrame);
-    const Cost tour = RunInChild(TourEveryScene);
-    a_bench.Report("bare window", "launch to first frame", bare.m_milliseconds, "ms");
-    a_bench.Report("bare window", "peak memory", bare.m_peakMebibytes, "MiB");
-    a_bench.Report("game", "launch to first frame", launch.m_milliseconds / bare.m_milliseconds, "x bare",
+    const ProcessBench bench;
+    std::vector<Run> bare, game;
+    for (int round = 0; round < kRounds; ++round) {
+        bare.push_back(bench.BareWindow());
+        game.push_back(bench.Tour());
+    }
+    const double bareLaunch = Median(bare, &Run::m_launchMilliseconds);
+    const double bareMemory = Median(bare, &Run::m_peakMebibytes);
+    a_bench.Report("bare window", "launch to first frame", bareLaunch, "ms");
+    a_bench.Report("bare window", "peak memory", bareMemory, "MiB");
+    a_bench.Report("game", "launch to first frame", Median(game, &Run::m_launchMilliseconds) / bareLaunch, "x bare",
                    Bench::Target::AtMost(kMostLaunchRatio));
-    a_bench.Report("tour of all scenes", "peak memory above bare", tour.m_peakMebibytes - bare.m_peakMebibytes, "MiB",
-                   Bench::Target::AtMost(kMostExtraMebibytes));
+    a_bench.Report("tour of all scenes", "peak memory above bare", Median(game, &Run::m_peakMebibytes) - bareMemory,
+                   "MiB", Bench::Target::AtMost(kMostExtraMebibytes));
 }
