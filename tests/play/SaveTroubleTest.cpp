@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/data/Yaml.h"
+#include "engine/services/Database.h"
 #include "framework/localization/KVO_Localize.h"
 #include "support/PlayTest.h"
 
@@ -71,7 +72,15 @@ struct SpoiltSave {
     const char* m_name;
     std::function<void(const fs::path&)> m_spoil;
     const char* m_messageKey;
+    /// For a save that is read: what the game made of it.
+    std::function<void()> m_check = [] {};
 };
+
+/// Writes as another program could, what the game itself never writes.
+void Overwrite(const fs::path& a_file, const char* a_key, const char* a_sqlValue) {
+    engine::Database(a_file).Run(fmt::format("UPDATE preferences SET value = {} WHERE key = ?", a_sqlValue).c_str(),
+                                 {a_key});
+}
 
 TEST_F(SaveTroubleTest, ASaveThatCannotBeUsedAsFoundIsExplainedOnceOnTheFirstScreenAndKept) {
     const fs::path file = fs::path(m_game.Profile()) / "save.db";
@@ -86,7 +95,41 @@ TEST_F(SaveTroubleTest, ASaveThatCannotBeUsedAsFoundIsExplainedOnceOnTheFirstScr
              preferences.SetString("PRM_INT_GAMEMONEY", "lots");
              ASSERT_TRUE(preferences.Flush());
          },
-         "TXT_SAVE_TROUBLE_MENDED"},
+         "TXT_SAVE_TROUBLE_MENDED",
+         [] {
+             EXPECT_GE(Value("PRM_INT_STAMINA"), 0);
+             EXPECT_EQ(Value("PRM_INT_GAMEMONEY"), 0);
+         }},
+        {"a blob",
+         [](const fs::path& a_file) {
+             Overwrite(a_file, "PRM_INT_GAMEMONEY", "x'00ff'");
+             Overwrite(a_file, "PRM_INT_STAMINA", "7");
+             engine::Database(a_file).Run("INSERT INTO preferences VALUES (CAST('PRM_INT_STAMINA' AS BLOB), 5)");
+         },
+         "TXT_SAVE_TROUBLE_MENDED",
+         [] {
+             EXPECT_EQ(Value("PRM_INT_GAMEMONEY"), 0);
+             EXPECT_EQ(Value("PRM_INT_STAMINA"), 7);
+         }},
+        {"numbers beyond 32 bits and beyond a float",
+         [](const fs::path& a_file) {
+             Overwrite(a_file, "PRM_INT_GAMEMONEY", "1099511627776");
+             Overwrite(a_file, "PRM_INT_STAMINA", "-1099511627776");
+             Overwrite(a_file, "PRM_FLAG_IS_DISP_FPS", "8589934592");
+             Overwrite(a_file, "PRM_INV_1_ITEMCOUNT", "1099511627776");
+             Overwrite(a_file, "PRM_FLT_BGM_VOLUME", "1e300");
+             Overwrite(a_file, "PRM_FLT_SE_VOLUME", "-1e300");
+         },
+         "TXT_SAVE_TROUBLE_MENDED",
+         [] {
+             KVO_UserDataManager& store = *KVO_System::UserData();
+             EXPECT_EQ(Value("PRM_INT_GAMEMONEY"), store.GetInt("PRM_INT_GAMEMONEY")->GetMaxValue());
+             EXPECT_EQ(Value("PRM_INT_STAMINA"), store.GetInt("PRM_INT_STAMINA")->GetMinValue());
+             EXPECT_EQ(store.GetFlag("PRM_FLAG_IS_DISP_FPS")->GetValueInt(), INT32_MAX);
+             EXPECT_EQ(store.GetInventory(1)->GetCount(), store.GetInventory(1)->GetMaxCount());
+             EXPECT_EQ(store.GetBGMVolume(), 1);
+             EXPECT_EQ(store.GetSEVolume(), 0);
+         }},
         {"unreadable",
          [](const fs::path& a_file) {
              fs::remove(a_file);
@@ -122,8 +165,7 @@ TEST_F(SaveTroubleTest, ASaveThatCannotBeUsedAsFoundIsExplainedOnceOnTheFirstScr
             fs::remove_all(file);
             m_game.Relaunch();
         } else {
-            EXPECT_GE(Value("PRM_INT_STAMINA"), 0);
-            EXPECT_EQ(Value("PRM_INT_GAMEMONEY"), 0);
+            save.m_check();
         }
         m_game.Logged().TakeNotes();
         Boot();

@@ -39,6 +39,7 @@ protected:
     /// What a relaunch would load; throws when the key has never been saved.
     template <class T = int>
     static T Saved(const std::string& a_key) {
+        Preferences::Instance().Load(std::span(&a_key, 1));
         return std::get<T>(Preferences::Instance().Saved().at(a_key));
     }
 };

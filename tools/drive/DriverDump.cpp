@@ -22,6 +22,9 @@ std::string ToJson(const ScreenSurvey::Tappable& a_tappable) {
 std::string ToJson(const Preferences::Value& a_value) {
     if (const auto* text = std::get_if<std::string>(&a_value)) return JsonString(*text);
     if (const auto* whole = std::get_if<int>(&a_value)) return std::to_string(*whole);
+    if (const auto* wide = std::get_if<std::int64_t>(&a_value)) return std::to_string(*wide);
+    if (const auto* wide = std::get_if<double>(&a_value)) return JsonNumber(*wide);
+    if (std::holds_alternative<Preferences::Unusable>(a_value)) return "null";
     return JsonNumber(std::get<float>(a_value));
 }
 

@@ -13,11 +13,24 @@ std::string JsonString(std::string_view a_text) {
     return json + '"';
 }
 
-std::string JsonNumber(float a_number) {
+namespace {
+
+template <class Number>
+std::string JsonFraction(Number a_number) {
     if (!std::isfinite(a_number)) return "null";
     std::string json = fmt::format("{}", a_number);  // The shortest text that reads back exactly.
     if (json.find_first_of(".e") == std::string::npos) json += ".0";
     return json;
+}
+
+}  // namespace
+
+std::string JsonNumber(float a_number) {
+    return JsonFraction(a_number);
+}
+
+std::string JsonNumber(double a_number) {
+    return JsonFraction(a_number);
 }
 
 std::string JsonWhole(double a_number) {

@@ -40,6 +40,11 @@ Database::Database(const std::filesystem::path& a_file) : m_connection(nullptr, 
     m_connection.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+    // A save survives a kill or a power cut because a rollback journal holds the old pages until the new ones are
+    // synced, and both are synced at each commit. Neither is left to the library's build: another writer can leave
+    // the file in another journal mode, which sticks to the file.
+    Run("PRAGMA journal_mode = DELETE");
+    Run("PRAGMA synchronous = FULL");
 }
 
 std::vector<Database::Row> Database::Run(const char* a_sql, const Row& a_arguments) {

@@ -1,17 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace engine {
 
-/// The saved key-value store. Changes stay in memory until Flush writes them all in one transaction.
+class DatabaseError;
+
+/// The saved key-value store. Only the keys that the game asks for are read, and a flush writes only the keys set since
+/// the last one, in one transaction: rows of the file that the game never uses are left as they are.
 class Preferences {
 public:
-    using Value = std::variant<int, float, std::string>;
+    /// Neither a number nor a text: a blob or a null, which only another writer can have put in the file.
+    struct Unusable {
+        bool operator==(const Unusable&) const = default;
+    };
+    /// The game sets the first three. The others come only from a file written elsewhere: a whole number beyond 32
+    /// bits, a real beyond a float's range, or a value of no type the game writes.
+    using Value = std::variant<int, float, std::string, std::int64_t, double, Unusable>;
     using Values = std::map<std::string, Value, std::less<>>;
     /// What Open found, so that the game can tell the player.
     enum class Opening { Read, KeptAside, LeftUnread };
@@ -19,10 +30,13 @@ public:
     /// This run's store.
     static Preferences& Instance();
 
-    /// Loads the file and saves to it from now on. A damaged file is kept aside and the store starts empty.
+    /// Checks the file and saves to it from now on; Load reads values from it. A damaged file is kept aside and the
+    /// store starts empty.
     void Open(const std::filesystem::path& a_file);
     /// Read for a missing file too, and for a store that was never opened.
     Opening HowOpened() const { return m_opening; }
+    /// Reads what the file holds for these keys. A key set since the last flush keeps the value that was set.
+    void Load(std::span<const std::string> a_keys);
 
     bool HasKey(std::string_view a_key) const;
     /// Null for a missing key.
@@ -36,19 +50,27 @@ public:
     void SetInt(std::string_view a_key, int a_value);
     void SetFloat(std::string_view a_key, float a_value);
     void SetString(std::string_view a_key, std::string_view a_value);
+    /// Every row of the file goes at the next flush, those that were never loaded too.
     void DeleteAll();
 
     /// False, with an error in the log, when nothing was saved: the last good save stays, and the next call tries
     /// again.
     [[nodiscard]] bool Flush();
 
-    /// What a restart would load.
+    /// What a restart would load, of the keys loaded or set in this run.
     const Values& Saved() const { return m_saved; }
 
 private:
+    void Set(std::string_view a_key, Value a_value);
+    /// Starts empty after a failure to read: a damaged file goes aside, and any other is left as it is, unsaved.
+    void Refuse(const DatabaseError& a_failure);
+
     std::filesystem::path m_file;
-    Values m_values;
     Values m_saved;
+    Values m_changes;
+    bool m_isCleared = false;
+    /// False where memory already knows every row: a missing file, a fresh start, a file that cannot be read.
+    bool m_hasRowsToLoad = false;
     Opening m_opening = Opening::Read;
 };
 

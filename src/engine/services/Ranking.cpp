@@ -34,8 +34,15 @@ void Ranking::Open(const std::filesystem::path& a_file) {
                                  .m_unixTime = WholeNumber(row[2])});
         }
     } catch (const DatabaseError& failure) {
-        Log::Error("Cannot read the ranking from {} ({}).", m_file.string(), failure.what());
+        Log::Error("Cannot read the ranking from {} ({}). It is left as it is.", m_file.string(), failure.what());
+        LeaveAlone(a_file);
     }
+}
+
+void Ranking::LeaveAlone(const std::filesystem::path& a_file) {
+    *this = {};
+    m_file = a_file;
+    m_isLeftAlone = true;
 }
 
 bool Ranking::Submit(int a_board, int a_score, std::int64_t a_unixTime) {
@@ -44,6 +51,10 @@ bool Ranking::Submit(int a_board, int a_score, std::int64_t a_unixTime) {
     m_latest->m_rank = static_cast<int>(std::ranges::count_if(
         m_entries, [&](const Entry& a_entry) { return a_entry.m_board == a_board && a_entry.m_score >= a_score; }));
     if (m_file.empty()) return true;
+    if (m_isLeftAlone) {
+        Log::Error("The score is not saved: that would write into {}, which could not be read.", m_file.string());
+        return false;
+    }
     try {
         Database database(m_file);
         database.Run("CREATE TABLE IF NOT EXISTS scores (board INTEGER, score INTEGER, time INTEGER)");

@@ -20,8 +20,11 @@ public:
     /// This run's boards.
     static Ranking& Instance();
 
-    /// Loads the file and saves to it from now on.
+    /// Loads the file and saves to it from now on. A file that cannot be read is left alone, as by LeaveAlone.
     void Open(const std::filesystem::path& a_file);
+    /// Neither reads nor writes the file, which the preferences beside the boards could not read: the boards keep
+    /// only this run's scores.
+    void LeaveAlone(const std::filesystem::path& a_file);
 
     /// False, with an error in the log, when the score could not be saved; it stays on the board for this run.
     bool Submit(int a_board, int a_score, std::int64_t a_unixTime);
@@ -34,6 +37,7 @@ public:
 
 private:
     std::filesystem::path m_file;
+    bool m_isLeftAlone = false;
     std::vector<Entry> m_entries;
     std::optional<Entry> m_latest;
 };

@@ -24,7 +24,12 @@ void OpenServices(const ServiceOptions& a_options) {
 
     const std::filesystem::path saveFile = folders.m_profile / "save.db";
     Preferences::Instance().Open(saveFile);
-    Ranking::Instance().Open(saveFile);
+    // One file holds both, so the boards leave alone a file that the preferences could not read.
+    if (Preferences::Instance().HowOpened() == Preferences::Opening::LeftUnread) {
+        Ranking::Instance().LeaveAlone(saveFile);
+    } else {
+        Ranking::Instance().Open(saveFile);
+    }
     if (a_options.m_opensDesktop) Desktop::Instance().SetOpener("xdg-open");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -40,11 +41,17 @@ std::string TextKey(const KVO_List_UserDataInventoryParam& a_param, std::string_
     return {};
 }
 
-/// An item takes its numbers as they are stored, even those outside 0 to `a_most`.
+/// An item takes its numbers as they are stored, even those outside 0 to `a_most`, as long as an int can hold them.
 int ReadNumber(const std::string& a_key, int a_present, int a_most) {
-    const std::optional<int> stored = SavedValue::Read<int>(a_key);
-    if (stored && (*stored < 0 || *stored > a_most)) SavedValue::Warn(a_key, "out of range", "it is taken as it is");
-    return stored.value_or(a_present);
+    const std::optional<std::int64_t> stored = SavedValue::ReadWhole(a_key);
+    if (!stored) return a_present;
+    if (!std::in_range<int>(*stored)) {
+        const int nearest = *stored < 0 ? 0 : a_most;
+        SavedValue::Mend(a_key, "beyond 32 bits", fmt::format("{} is used", nearest));
+        return nearest;
+    }
+    if (*stored < 0 || *stored > a_most) SavedValue::Warn(a_key, "out of range", "it is taken as it is");
+    return static_cast<int>(*stored);
 }
 
 }  // namespace
@@ -145,6 +152,10 @@ void KVO_List_UserDataInventory::LoadData() {
 KVO_List_UserDataFlag* KVO_List_UserDataInventory::ReleaseFlag() const {
     const std::string& flagName = m_param->release_flag;
     return flagName.find("PRM_FLAG") != std::string::npos ? m_store->GetFlag(flagName) : nullptr;
+}
+
+std::array<std::string, 3> KVO_List_UserDataInventory::SaveKeys() const {
+    return {SaveKey(kCountSuffix), SaveKey(kObtainedSuffix), SaveKey(kShopStateSuffix)};
 }
 
 std::string KVO_List_UserDataInventory::SaveKey(const char* a_suffix) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "framework/tables/UserDataRows.h"
@@ -58,6 +59,8 @@ public:
 
     void SetSaveData() const;
     void LoadData();
+    /// The three keys under which the item is saved.
+    std::array<std::string, 3> SaveKeys() const;
 
 private:
     bool IsTreasure() const { return m_param->treasures >= 1; }

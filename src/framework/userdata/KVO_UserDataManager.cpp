@@ -2,6 +2,8 @@
 #include "framework/userdata/KVO_UserDataManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -25,7 +27,7 @@ constexpr std::string_view kLanguageKey = "Language";
 /// A number that is no language would blank every text, so it counts as no choice.
 KVO_Localize::Language SavedLanguage() {
     constexpr int kNone = static_cast<int>(KVO_Localize::Language::NONE);
-    const int number = SavedValue::Read<int>(kLanguageKey).value_or(kNone);
+    const std::int64_t number = SavedValue::ReadWhole(kLanguageKey).value_or(kNone);
     if (number >= kNone && number < KVO_Localize::kLanguageCount) return static_cast<KVO_Localize::Language>(number);
     SavedValue::Mend(kLanguageKey, "no language");
     return KVO_Localize::Language::NONE;
@@ -33,26 +35,48 @@ KVO_Localize::Language SavedLanguage() {
 
 // A stored value of the wrong type, or an unreadable date, leaves the entry as it was.
 
+/// Whether the entry took the stored number as it is. A float can hold only some of the numbers of a double.
+bool IsTakenAsStored(int a_taken, std::int64_t a_stored) {
+    return a_taken == a_stored;
+}
+
+bool IsTakenAsStored(float a_taken, double a_stored) {
+    return std::abs(a_stored) <= std::numeric_limits<float>::max() && a_taken == static_cast<float>(a_stored);
+}
+
 /// Reads an int or a float entry, which keeps the value within its limits.
 template <class Entry>
-void Read(Entry& a_entry) {
-    const auto stored = SavedValue::Read<decltype(a_entry.GetValue())>(a_entry.name());
-    if (!stored) return;
-    a_entry.SetValue(*stored);
-    if (a_entry.GetValue() == *stored) return;
+void ReadNumber(Entry& a_entry, const auto& a_stored) {
+    if (!a_stored) return;
+    a_entry.SetValue(*a_stored);
+    if (IsTakenAsStored(a_entry.GetValue(), *a_stored)) return;
     SavedValue::Mend(a_entry.name(), "out of range", fmt::format("{} is used", a_entry.GetValue()));
 }
 
+void Read(KVO_List_UserDataInt& a_entry) {
+    ReadNumber(a_entry, SavedValue::ReadWhole(a_entry.name()));
+}
+
+void Read(KVO_List_UserDataFloat& a_entry) {
+    ReadNumber(a_entry, SavedValue::ReadReal(a_entry.name()));
+}
+
+/// A flag keeps any raw number that an int holds.
 void Read(KVO_List_UserDataFlag& a_entry) {
-    if (const auto stored = SavedValue::Read<int>(a_entry.name())) a_entry.SetValueInt(*stored);
+    const std::optional<std::int64_t> stored = SavedValue::ReadWhole(a_entry.name());
+    if (!stored) return;
+    constexpr std::int64_t kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    a_entry.SetValueInt(static_cast<int>(std::clamp(*stored, kLeast, kMost)));
+    if (a_entry.GetValueInt() == *stored) return;
+    SavedValue::Mend(a_entry.name(), "beyond 32 bits", fmt::format("{} is used", a_entry.GetValueInt()));
 }
 
 void Read(KVO_List_UserDataString& a_entry) {
-    if (const auto stored = SavedValue::Read<std::string>(a_entry.name())) a_entry.SetValue(*stored);
+    if (auto stored = SavedValue::ReadText(a_entry.name())) a_entry.SetValue(std::move(*stored));
 }
 
 void Read(KVO_List_UserDataDate& a_entry) {
-    const auto stored = SavedValue::Read<std::string>(a_entry.name());
+    const std::optional<std::string> stored = SavedValue::ReadText(a_entry.name());
     if (!stored) return;
     if (const auto seconds = ParseNumber<std::int64_t>(*stored)) return a_entry.SetValue(*seconds);
     SavedValue::Mend(a_entry.name(), "no date");
@@ -123,6 +147,7 @@ void KVO_UserDataManager::InitParam() {
 }
 
 void KVO_UserDataManager::Load() {
+    Preferences::Instance().Load(SaveKeys());
     KVO_System::Localize()->SetLanguage(SavedLanguage());
 
     m_isCreateSaveFirst = true;
@@ -140,6 +165,22 @@ void KVO_UserDataManager::Load() {
     readAll(m_userDataString);
     readAll(m_userDataDate);
     for (KVO_List_UserDataInventory& item : m_userDataInventory) item.LoadData();
+}
+
+std::vector<std::string> KVO_UserDataManager::SaveKeys() {
+    std::vector<std::string> keys{std::string(kLanguageKey)};
+    const auto addNames = [&](auto& a_entries) {
+        for (const auto& entry : a_entries) keys.push_back(entry.name());
+    };
+    addNames(m_userDataFlag);
+    addNames(m_userDataInt);
+    addNames(m_userDataFloat);
+    addNames(m_userDataString);
+    addNames(m_userDataDate);
+    for (const KVO_List_UserDataInventory& item : m_userDataInventory) {
+        for (const std::string& key : item.SaveKeys()) keys.push_back(key);
+    }
+    return keys;
 }
 
 bool KVO_UserDataManager::Save(bool a_isSaveEffect) {

@@ -128,6 +128,8 @@ public:
 
 private:
     void CacheEntries();
+    /// Every key that Save writes.
+    std::vector<std::string> SaveKeys();
     bool IsDailyMissionAchieved(int a_slot) const;
 
     UserDataDefinitions m_definitions;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
-
-#include "engine/services/Preferences.h"
 
 /// Reads single values of the save, and tells the log about those that the game cannot have written.
 namespace SavedValue {
@@ -15,14 +15,10 @@ void Mend(std::string_view a_key, std::string_view a_fault, std::string_view a_o
 /// How many values this run has replaced since it began.
 int MendedCount();
 
-/// Empty for a key that is missing and, with a warning, for one that holds another type.
-template <class T>
-std::optional<T> Read(std::string_view a_key) {
-    const engine::Preferences::Value* stored = engine::Preferences::Instance().Find(a_key);
-    if (!stored) return std::nullopt;
-    if (const T* value = std::get_if<T>(stored)) return *value;
-    Mend(a_key, "of the wrong type");
-    return std::nullopt;
-}
+// Each is empty for a key that is missing and, with a warning, for one that holds another type. Numbers come in the
+// widest type of their kind, so that a value written elsewhere, beyond what an int or a float holds, can be clamped.
+std::optional<std::int64_t> ReadWhole(std::string_view a_key);
+std::optional<double> ReadReal(std::string_view a_key);
+std::optional<std::string> ReadText(std::string_view a_key);
 
 }  // namespace SavedValue

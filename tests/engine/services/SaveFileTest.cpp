@@ -65,10 +65,23 @@ protected:
         EXPECT_THAT(m_log.TakeErrors(), IsEmpty());
     }
 
+    /// The store as the next run finds it, asked for every key that the file holds.
     Preferences Restart() const {
         Preferences preferences;
         preferences.Open(m_file);
+        if (preferences.HowOpened() == Preferences::Opening::Read) preferences.Load(KeysOnDisk());
         return preferences;
+    }
+
+    std::vector<std::string> KeysOnDisk() const {
+        std::vector<std::string> keys;
+        if (!fs::is_regular_file(m_file)) return keys;
+        Database database(m_file);
+        if (!database.HasTable("preferences")) return keys;
+        for (const Database::Row& row : database.Run("SELECT key FROM preferences")) {
+            if (const auto* key = std::get_if<std::string>(&row[0])) keys.push_back(*key);
+        }
+        return keys;
     }
 
     /// A store that spans several pages of the file, saved.
@@ -109,11 +122,61 @@ TEST_F(SaveFileTest, OnlyFlushedValuesSurviveARestartAndTheyKeepTheirTypes) {
     EXPECT_EQ(Restart().GetInt("digits", -1), -1);
 }
 
-TEST_F(SaveFileTest, AValueThatNoKeyCanHoldIsLeftOutWithAWarning) {
-    const Preferences saved = SavedGame();
-    Database(m_file).Run("INSERT INTO preferences VALUES ('huge', 4294967297), ('nothing', NULL)");
-    EXPECT_EQ(Restart().Saved(), saved.Saved());
-    EXPECT_THAT(m_log.TakeNotes(), ElementsAre(HasSubstr("huge"), HasSubstr("nothing")));
+TEST_F(SaveFileTest, AValueWrittenElsewhereComesInATypeThatHoldsItAsItIs) {
+    SavedGame();
+    Database(m_file).Run(
+        "INSERT INTO preferences VALUES ('huge', 4294967297), ('low', -4294967297), ('far', -1e300), ('near', 1e30),"
+        "('blob', x'00ff'), ('nothing', NULL)");
+    const Preferences::Values expected = {
+        {"huge", std::int64_t{4294967297}}, {"low", std::int64_t{-4294967297}},  {"far", -1e300}, {"near", 1e30f},
+        {"blob", Preferences::Unusable{}},  {"nothing", Preferences::Unusable{}}};
+    const Preferences restarted = Restart();
+    EXPECT_THAT(restarted.Saved(), IsSupersetOf(expected));
+    EXPECT_EQ(restarted.GetInt("huge", -1), -1);
+}
+
+TEST_F(SaveFileTest, RowsThatAreNeverAskedForAreNeitherReadNorRewrittenUntilEverythingIsDeleted) {
+    Preferences preferences = Restart();
+    preferences.SetInt("mine", 1);
+    ASSERT_TRUE(preferences.Flush());
+    // Another writer's rows, one of them under the same name as a blob.
+    Database(m_file).Run("INSERT INTO preferences VALUES ('theirs', 'kept'), (CAST('mine' AS BLOB), 'a blob key')");
+    const auto rowsOnDisk = [&] {
+        std::vector<std::string> rows;
+        for (const Database::Row& row :
+             Database(m_file).Run("SELECT quote(key) || ' = ' || quote(value) FROM preferences ORDER BY key")) {
+            rows.push_back(std::get<std::string>(row[0]));
+        }
+        return rows;
+    };
+
+    preferences.Open(m_file);
+    const std::string asked[] = {"mine", "absent"};
+    preferences.Load(asked);
+    EXPECT_EQ(preferences.Saved(), (Preferences::Values{{"mine", 1}}));
+    preferences.SetInt("mine", 2);
+    preferences.SetInt("new", 3);
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_THAT(rowsOnDisk(),
+                ElementsAre("'mine' = 2", "'new' = 3", "'theirs' = 'kept'", "X'6D696E65' = 'a blob key'"));
+
+    preferences.DeleteAll();
+    preferences.Load(asked);
+    EXPECT_FALSE(preferences.HasKey("mine"));
+    preferences.SetInt("new", 4);
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_THAT(rowsOnDisk(), ElementsAre("'new' = 4"));
+    EXPECT_EQ(preferences.Saved(), (Preferences::Values{{"new", 4}}));
+}
+
+TEST_F(SaveFileTest, EveryConnectionWritesThroughARollbackJournalSyncedAtEachCommit) {
+    SavedGame();
+    // Another writer's journal mode stays with the file.
+    Database(m_file).Run("PRAGMA journal_mode = WAL");
+    Database database(m_file);
+    EXPECT_EQ(database.Run("PRAGMA journal_mode"), std::vector<Database::Row>{{"delete"}});
+    constexpr std::int64_t kFull = 2;
+    EXPECT_EQ(database.Run("PRAGMA synchronous"), std::vector<Database::Row>{{kFull}});
 }
 
 TEST_F(SaveFileTest, AFullDiskAtAnyPointKeepsTheLastSaveAndTheNextFlushCatchesUp) {
@@ -231,7 +294,30 @@ TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
         EXPECT_THAT([&] { OpenServices(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     }
     OpenServices(options);
+    Preferences::Instance().Load(KeysOnDisk());
     EXPECT_THAT(Preferences::Instance().Saved(), SizeIs(500));
+}
+
+TEST_F(SaveFileTest, ASaveHeldByAnotherProgramIsLeftAloneByTheBoardsToo) {
+    SavedGame();
+    Ranking ranking;
+    ranking.Open(m_file);
+    ASSERT_TRUE(ranking.Submit(0, 50, 1));
+    const auto scoresOnDisk = [&] { return Database(m_file).Run("SELECT board, score, time FROM scores"); };
+    const std::vector<Database::Row> scores = scoresOnDisk();
+
+    Database holder(m_file);
+    holder.Run("BEGIN EXCLUSIVE");
+    OpenServices({.m_profile = m_folder.Path()});
+    holder.Run("COMMIT");
+    EXPECT_EQ(Preferences::Instance().HowOpened(), Preferences::Opening::LeftUnread);
+    EXPECT_FALSE(Ranking::Instance().Submit(0, 100, 2));
+    EXPECT_THAT(Ranking::Instance().Top(0, 10), ElementsAre(FieldsAre(0, 1, 100, 2)));
+    EXPECT_FALSE(Preferences::Instance().Flush());
+    EXPECT_THAT(m_log.TakeErrors(),
+                ElementsAre(HasSubstr("Cannot read"), HasSubstr("score is not saved"), HasSubstr("Not saved")));
+    EXPECT_EQ(scoresOnDisk(), scores);
+    EXPECT_THAT(Restart().Saved(), SizeIs(500));
 }
 
 TEST_F(SaveFileTest, BoardsRankSeparatelyWithTiesToTheEarlierAndOutliveAReset) {

@@ -1,4 +1,5 @@
 #include "DataTest.h"
+#include "engine/services/Database.h"
 #include "engine/services/Preferences.h"
 #include "framework/localization/KVO_Localize.h"
 #include "framework/tables/KVO_Parameter.h"
@@ -138,6 +139,21 @@ TEST_F(UserDataTest, ResetKeepsTheLanguageAndTheEntryObjects) {
         {"PRM_STR_VERSION_INFO", KVO_System::Parameter()->GetGlobalString("CONST_STR_VersionInfo")}};
     EXPECT_THAT(Disk().Saved(), IsSupersetOf(expected));
     EXPECT_THAT(Disk().Saved(), Not(Contains(Key("Stray"))));
+}
+
+TEST_F(UserDataTest, KeysOfNoEntryAreNeitherLoadedNorWrittenAgain) {
+    Disk().SetInt("Stray", 1);
+    Store().Save(false);
+    Relaunch();
+    EXPECT_FALSE(Disk().HasKey("Stray"));
+    Store().GetInt("Lives")->SetValue(7);
+    Store().Save(false);
+    const auto onDisk = [&](const char* a_key) {
+        return engine::Database(m_game.Profile() + "/save.db")
+            .Run("SELECT value FROM preferences WHERE key = ?", {a_key});
+    };
+    EXPECT_EQ(onDisk("Stray"), std::vector<engine::Database::Row>{{std::int64_t{1}}});
+    EXPECT_EQ(onDisk("Lives"), std::vector<engine::Database::Row>{{std::int64_t{7}}});
 }
 
 TEST_F(UserDataTest, AnOperandIsAnEntryAFlagOrANumber) {
