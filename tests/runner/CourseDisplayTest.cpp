@@ -126,10 +126,15 @@ TEST_F(CourseDisplayTest, AScriptSkipsItsFirstLineAndRunsOnTheScaleOfTheTimeLimi
 TEST_F(CourseDisplayTest, ALoanShowsItsMinutesAndSecondsUntilItsDeadline) {
     Clock::SetDateSource([] { return 1000000.0; });
     Instantiate(Template("UICharaChangeButton"))->SetActive(true);
-    for (const auto& [rest, text] : {std::pair{125, "02:05 left"}, {6000, "100:00 left"}, {0, "Time is up"}}) {
-        m_game.Command(fmt::format("SetDate PRM_DATE_REWARE_VALID_PERIOD {}", 1000000 + rest));
+    const std::pair<std::int64_t, const char*> deadlines[] = {{1000125, "02:05 left"},
+                                                              {1006000, "100:00 left"},
+                                                              {1000000, "Time is up"},
+                                                              {INT64_MIN, "Time is up"},
+                                                              {INT64_MAX, "153722867280896263:27 left"}};
+    for (const auto& [deadline, text] : deadlines) {
+        m_game.Command(fmt::format("SetDate PRM_DATE_REWARE_VALID_PERIOD {}", deadline));
         m_game.RunFrames();
-        EXPECT_EQ(Text<RZT_UIValidTime>("Time"), text);
+        EXPECT_EQ(Text<RZT_UIValidTime>("Time"), text) << deadline;
     }
 }
 

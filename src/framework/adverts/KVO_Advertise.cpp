@@ -22,8 +22,8 @@ void CountAdvertShown() {
 }
 
 void GrantCharacter(int a_charaId) {
-    const std::int64_t now = KVO_DateTime::UnixNow();
-    KVO_System::UserData()->GetDate("PRM_DATE_REWARE_VALID_PERIOD")->SetValue(now + kRewardPeriodSeconds);
+    const std::int64_t end = KVO_DateTime::AddSeconds(KVO_DateTime::UnixNow(), kRewardPeriodSeconds);
+    KVO_System::UserData()->GetDate("PRM_DATE_REWARE_VALID_PERIOD")->SetValue(end);
     KVO_System::UserData()->GetInt("PRM_INT_CHARA_INDEX")->SetValue(a_charaId);
 }
 

@@ -34,8 +34,7 @@ bool IsTimeLimited(int a_charaIndex) {
 /// 0 once the period is over.
 std::int64_t RewardSecondsLeft() {
     const std::int64_t end = KVO_System::UserData()->GetDate("PRM_DATE_REWARE_VALID_PERIOD")->GetValue();
-    const std::int64_t now = KVO_DateTime::UnixNow();
-    return end > now ? end - now : 0;
+    return std::max<std::int64_t>(KVO_DateTime::SecondsBetween(KVO_DateTime::UnixNow(), end), 0);
 }
 
 }  // namespace

@@ -57,12 +57,10 @@ bool KVO_UserDataManager::IsDailyMissionAchieved(int a_slot) const {
 }
 
 std::int64_t KVO_UserDataManager::GetDailyMissionTime(int a_slot) const {
-    // Bounded so that no saved date can overflow the sum.
-    constexpr std::int64_t kFarthestDate = std::int64_t{1} << 62;
     const KVO_List_UserDataDate* date = GetDate(AchievedDateKey(a_slot));
-    const std::int64_t achieved = date ? std::clamp(date->GetValue(), -kFarthestDate, kFarthestDate) : 0;
-    const std::int64_t now = KVO_DateTime::UnixNow();
-    return achieved + KVO_Parameter::Shared().SystemParam().dailyMissionSeconds - now;
+    const std::int64_t end = KVO_DateTime::AddSeconds(date ? date->GetValue() : 0,
+                                                      KVO_Parameter::Shared().SystemParam().dailyMissionSeconds);
+    return KVO_DateTime::SecondsBetween(KVO_DateTime::UnixNow(), end);
 }
 
 std::string KVO_UserDataManager::GetDailyMissionName(int a_slot) const {

@@ -1,6 +1,7 @@
 #include "framework/util/KVO_DateTime.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Clock.h"
 
@@ -23,4 +24,16 @@ std::tm KVO_DateTime::ToLocal(DateTime a_dateTime) {
     std::tm calendar{};
     localtime_r(&seconds, &calendar);
     return calendar;
+}
+
+std::int64_t KVO_DateTime::SecondsBetween(std::int64_t a_earlier, std::int64_t a_later) {
+    std::int64_t difference = 0;
+    if (!__builtin_sub_overflow(a_later, a_earlier, &difference)) return difference;
+    return a_later < a_earlier ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
+std::int64_t KVO_DateTime::AddSeconds(std::int64_t a_seconds, std::int64_t a_more) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a_seconds, a_more, &sum)) return sum;
+    return a_more < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }

@@ -35,7 +35,7 @@ void RZT_UIValidTime::OnUpdate() {
     if (!m_userData) m_userData = KVO_System::UserData()->GetDate("PRM_DATE_REWARE_VALID_PERIOD");
     if (!m_userData) return;
     m_animatedAlpha->SetAlpha(KVO_System::GlobalCommand()->IsCurrentCharaTimeLimit() ? 1 : 0);
-    const std::int64_t rest = m_userData->GetValue() - KVO_DateTime::UnixNow();
+    const std::int64_t rest = KVO_DateTime::SecondsBetween(KVO_DateTime::UnixNow(), m_userData->GetValue());
     for (const Ref<Sprite>& sprite : m_spriteBase) sprite->SetColor(rest > 0 ? m_validColor : m_invalidColor);
     m_label->SetText(TextFor(rest));
 }

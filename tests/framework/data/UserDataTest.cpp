@@ -1,6 +1,8 @@
 #include "DataTest.h"
+#include "engine/core/Clock.h"
 #include "engine/services/Database.h"
 #include "engine/services/Preferences.h"
+#include "framework/commands/KVO_GlobalCommand.h"
 #include "framework/localization/KVO_Localize.h"
 #include "framework/tables/KVO_Parameter.h"
 #include "framework/userdata/KVO_LocalDataManager.h"
@@ -154,6 +156,21 @@ TEST_F(UserDataTest, KeysOfNoEntryAreNeitherLoadedNorWrittenAgain) {
     };
     EXPECT_EQ(onDisk("Stray"), std::vector<engine::Database::Row>{{std::int64_t{1}}});
     EXPECT_EQ(onDisk("Lives"), std::vector<engine::Database::Row>{{std::int64_t{7}}});
+}
+
+TEST_F(UserDataTest, PeriodsEndingAtTheExtremeDatesStayInTheFutureOrThePast) {
+    // The clock can give dates as far out as whole seconds in a double reach.
+    for (const double now : {0.0, -9.2e18, 9.2e18}) {
+        engine::Clock::SetDateSource([now] { return now; });
+        for (const std::int64_t saved : {INT64_MIN, INT64_MAX}) {
+            const bool isFuture = saved > 0;
+            for (int slot = 0; slot < 3; ++slot)
+                Store().GetDate(fmt::format("PRM_DATE_LASTDAILYMISSION_{}", slot))->SetValue(saved);
+            Store().GetDate("PRM_DATE_REWARE_VALID_PERIOD")->SetValue(saved);
+            EXPECT_EQ(Store().GetDailyMissionTime(0) > 0, isFuture) << now << " " << saved;
+            EXPECT_EQ(KVO_System::GlobalCommand()->IsCharaChangeValidPreriod(), isFuture) << now << " " << saved;
+        }
+    }
 }
 
 TEST_F(UserDataTest, AnOperandIsAnEntryAFlagOrANumber) {
