@@ -4,7 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/error.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/audio/AudioClip.h"
@@ -18,6 +20,21 @@ namespace engine {
 namespace {
 
 constexpr int kStereo = 2;
+
+void IgnoreSoundSystemError(const char*, int, const char*, int, const char*, ...) {}
+
+/// While it lives, the sound libraries keep quiet about a device that they cannot open: without a sound card they
+/// would fill the console, and the game says it in one line of its own. A level that the player set still holds.
+class QuietDeviceSearch {
+public:
+    QuietDeviceSearch() {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);  // read when the library opens its first device
+        snd_lib_error_set_handler(IgnoreSoundSystemError);
+    }
+    ~QuietDeviceSearch() { snd_lib_error_set_handler(nullptr); }
+    QuietDeviceSearch(const QuietDeviceSearch&) = delete;
+    QuietDeviceSearch& operator=(const QuietDeviceSearch&) = delete;
+};
 
 }  // namespace
 
@@ -73,7 +90,10 @@ bool Mixer::OpenDevice() {
     // The limiter keeps a pile of loud effects from clipping.
     constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
     m_output.reset();
-    m_output = Output::On(alcOpenDevice(nullptr), kAttributes);
+    {
+        const QuietDeviceSearch quiet;
+        m_output = Output::On(alcOpenDevice(nullptr), kAttributes);
+    }
     if (!m_output) Log::Warning("There is no sound device; the game runs silently.");
     return m_output != nullptr;
 }

@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Screen.h"
+#include "engine/host/DisplayLoss.h"
 #include "engine/host/MomentReport.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/host/Runtime.h"
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
@@ -28,16 +31,22 @@ public:
         : m_runtime(a_runtime), m_window(a_window), m_afterFrame(a_afterFrame) {}
 
     void Run() {
-        while (!m_isQuitting) {
+        const QuitSignals signals;
+        while (!IsQuitting()) {
             SDL_Event event;
             if (m_isMinimised && SDL_WaitEventTimeout(&event, kMinimisedPollMilliseconds)) Handle(event);
-            while (SDL_PollEvent(&event)) Handle(event);
-            if (!m_isMinimised && !m_isQuitting) RunFrame();
+            while (!IsQuitting() && SDL_PollEvent(&event)) Handle(event);
+            if (!m_isMinimised && !IsQuitting()) RunFrame();
         }
+        if (const int signal = QuitSignals::Received()) Log::Info("Quitting on signal {}", signal);
+        if (DisplayLoss::HasHappened()) Log::Warning("The display has gone; the game saves and ends.");
         m_runtime.Quit();
     }
 
 private:
+    /// A lost display reads no more events and shows no more frames, so it ends the game as closing the window does.
+    bool IsQuitting() const { return m_isQuitting || QuitSignals::Received() || DisplayLoss::HasHappened(); }
+
     void RunFrame() {
         const WallClock::time_point start = WallClock::now();
         const double seconds = Clock::SmoothFrameTime(Duration(start - std::exchange(m_lastFrame, start)).count());
@@ -53,7 +62,7 @@ private:
 
     void Handle(const SDL_Event& a_event) {
         switch (a_event.type) {
-            case SDL_QUIT: m_isQuitting = true; break;  // SDL turns both signals into this too.
+            case SDL_QUIT: m_isQuitting = true; break;
             case SDL_WINDOWEVENT: HandleWindow(a_event.window); break;
             case SDL_MOUSEMOTION: Input::QueueMove(ToScreen(a_event.motion.x, a_event.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:

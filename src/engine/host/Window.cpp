@@ -8,6 +8,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
+#include "engine/host/DisplayLoss.h"
 
 namespace engine {
 namespace {
@@ -65,10 +66,10 @@ Window::~Window() {
 
 void Window::Open(Mode a_mode, const std::string& a_title, Vec2i a_size) {
     const bool isVisible = a_mode == Mode::Visible;
+    // Signals are not turned into events: offscreen nobody reads events, and the main loop takes them itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!isVisible) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
-        // Nobody reads events here, so an interrupt turned into one would be lost.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
         // Wayland cannot be reached without that folder, and trying prints a complaint of its own.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
@@ -87,11 +88,15 @@ void Window::Open(Mode a_mode, const std::string& a_title, Vec2i a_size) {
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) Fail("OpenGL ES 3 is not available");
     if (!isVisible) return;
+    DisplayLoss::Watch(m_window);
     SDL_SetWindowMinimumSize(m_window, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);
 }
 
 void Window::Close() {
+    // Closing talks to the display, and on a broken connection that SDL holds besides the window's, the display
+    // library would end the process.
+    if (DisplayLoss::HasHappened()) return;
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
