@@ -35,6 +35,24 @@ TEST_F(IncrementalTest, BakesOnlyWhatChangedOrWentMissingAndRemovesWhatLostItsSo
     EXPECT_TRUE(fs::exists(Baked("audio/foreign.txt")));
 }
 
+TEST_F(IncrementalTest, EachThingBakedIsCountedOnceAsItEnds) {
+    WriteSheet("warm", Square("coral"));
+    WriteSheet("broken", "<symbol");
+    m_source.Write("sounds/ui.yaml", "a: {wave: sine, pitch: 440, length: 0.1}\nb: {wave: pinknoise, length: 0.1}");
+    Bake();
+    WriteSheet("warm", Square("plum"));
+    WriteSheet("broken", "<symbol id='b'");
+    std::vector<std::pair<int, std::string>> reports;
+    const baker::Report report =
+        baker::Bake(m_source.Path(), m_output.Path(), [&](int a_done, int a_total, auto a_what) {
+            EXPECT_EQ(a_total, 2);
+            reports.emplace_back(a_done, a_what);
+        });
+    EXPECT_THAT(report, FieldsAre(1, 2, SizeIs(1)));
+    EXPECT_THAT(reports, UnorderedElementsAre(Pair(_, "atlases/warm"), Pair(_, "atlases/broken")));
+    EXPECT_THAT(reports, ElementsAre(Pair(1, _), Pair(2, _)));
+}
+
 TEST_F(IncrementalTest, AFaultySourceKeepsFailingAndSparesItsLastResultAndTheOthers) {
     WriteSheet("first", Square("coral"));
     Bake();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "baker/BakeError.h"
@@ -74,14 +75,21 @@ std::string RunJob(const Job& a_job, const OutputFolder& a_output) {
     }
 }
 
-std::vector<std::string> RunInParallel(const std::vector<Job>& a_jobs, const OutputFolder& a_output) {
+std::vector<std::string> RunInParallel(const std::vector<Job>& a_jobs, const OutputFolder& a_output,
+                                       const Progress& a_progress) {
     std::vector<std::string> results(a_jobs.size());
     std::atomic<size_t> next = 0;
+    std::mutex reporting;
+    int done = 0;
     std::vector<std::jthread> workers;
     for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
         workers.emplace_back([&] {
             for (size_t index = next++; index < a_jobs.size(); index = next++) {
                 results[index] = RunJob(a_jobs[index], a_output);
+                const std::scoped_lock lock(reporting);
+                ++done;
+                const Job& job = a_jobs[index];
+                if (a_progress) a_progress(done, static_cast<int>(a_jobs.size()), job.m_folder + "/" + job.m_name);
             }
         });
     }
@@ -91,7 +99,7 @@ std::vector<std::string> RunInParallel(const std::vector<Job>& a_jobs, const Out
 
 }  // namespace
 
-Report Bake(const fs::path& a_source, const fs::path& a_output) {
+Report Bake(const fs::path& a_source, const fs::path& a_output, const Progress& a_progress) {
     if (!fs::is_directory(a_source)) return {.m_errors = {a_source.string() + " is not a folder"}};
 
     Report report;
@@ -102,7 +110,7 @@ Report Bake(const fs::path& a_source, const fs::path& a_output) {
 
     report.m_upToDate =
         static_cast<int>(std::erase_if(jobs, [&](const Job& a_job) { return output.IsCurrent(a_job); }));
-    for (std::string& error : RunInParallel(jobs, output)) {
+    for (std::string& error : RunInParallel(jobs, output, a_progress)) {
         if (error.empty()) {
             ++report.m_baked;
         } else {
