@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 class DatabaseError;
@@ -75,3 +77,11 @@ private:
 };
 
 }  // namespace engine
+
+/// So that a value can be shown in the log, whatever it holds.
+template <>
+struct fmt::formatter<engine::Preferences::Unusable> : fmt::formatter<std::string_view> {
+    auto format(engine::Preferences::Unusable, fmt::format_context& a_context) const {
+        return fmt::formatter<std::string_view>::format("neither a number nor a text", a_context);
+    }
+};

@@ -1,7 +1,5 @@
 #include "framework/userdata/SavedValue.h"
 
-#include <type_traits>
-
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/services/Preferences.h"
@@ -11,18 +9,6 @@ using engine::Preferences;
 namespace {
 
 engine::RunStatic<int> s_mendedCount{0};
-
-std::string Shown(const Preferences::Value& a_stored) {
-    return std::visit(
-        [](const auto& a_value) -> std::string {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a_value)>, Preferences::Unusable>) {
-                return "neither a number nor a text";
-            } else {
-                return fmt::format("{}", a_value);
-            }
-        },
-        a_stored);
-}
 
 /// The stored value when it is one of the given types.
 template <class Wanted, class... Accepted>
@@ -39,9 +25,9 @@ std::optional<Wanted> ReadAs(std::string_view a_key) {
 
 void SavedValue::Warn(std::string_view a_key, std::string_view a_fault, std::string_view a_outcome) {
     const Preferences::Value& stored = *Preferences::Instance().Find(a_key);
+    const std::string shown = std::visit([](const auto& a_value) { return fmt::format("{}", a_value); }, stored);
     const char* quote = std::holds_alternative<std::string>(stored) ? "\"" : "";
-    engine::Log::Warning("The saved value {} = {}{:.40}{} is {}; {}.", a_key, quote, Shown(stored), quote, a_fault,
-                         a_outcome);
+    engine::Log::Warning("The saved value {} = {}{:.40}{} is {}; {}.", a_key, quote, shown, quote, a_fault, a_outcome);
 }
 
 void SavedValue::Mend(std::string_view a_key, std::string_view a_fault, std::string_view a_outcome) {
