@@ -8,6 +8,8 @@ namespace {
 
 struct State {
     bool m_isLimited = false;
+    std::size_t m_byteShare = 0;
+    int m_glyphShare = 0;
     bool m_isWhole = true;
     bool m_wasWhole = true;
     std::size_t m_bytes = 0;
@@ -33,8 +35,11 @@ bool Take(T& a_spent, T a_amount, T a_share) {
 
 }  // namespace
 
-void DrawPreparation::Limit() {
-    Current().m_isLimited = true;
+void DrawPreparation::Limit(std::size_t a_bytesPerFrame, int a_glyphsPerFrame) {
+    State& state = Current();
+    state.m_isLimited = true;
+    state.m_byteShare = a_bytesPerFrame;
+    state.m_glyphShare = a_glyphsPerFrame;
 }
 
 void DrawPreparation::Lift() {
@@ -59,11 +64,11 @@ void DrawPreparation::EndFrame() {
 }
 
 bool DrawPreparation::TakeBytes(std::size_t a_bytes) {
-    return Take(Current().m_bytes, a_bytes, kBytesPerFrame);
+    return Take(Current().m_bytes, a_bytes, Current().m_byteShare);
 }
 
 bool DrawPreparation::TakeGlyph() {
-    return Take(Current().m_glyphs, 1, kGlyphsPerFrame);
+    return Take(Current().m_glyphs, 1, Current().m_glyphShare);
 }
 
 bool DrawPreparation::WasLastFrameWhole() {

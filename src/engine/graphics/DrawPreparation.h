@@ -16,8 +16,8 @@ public:
     static constexpr std::size_t kBytesPerFrame = 3 << 20;
     static constexpr int kGlyphsPerFrame = 40;
 
-    /// Only while nothing drawn can be seen.
-    static void Limit();
+    /// Only while nothing drawn can be seen. From the next frame on, each one does up to these shares.
+    static void Limit(std::size_t a_bytesPerFrame = kBytesPerFrame, int a_glyphsPerFrame = kGlyphsPerFrame);
     static void Lift();
     static bool IsLimited();
 
