@@ -58,4 +58,8 @@ std::span<const std::uint8_t> TexelFile::ReadBand() {
     return m_band;
 }
 
+std::size_t TexelFile::NextBandBytes() const {
+    return static_cast<std::size_t>(std::min(kBandRows, m_height - m_rowsRead)) * m_width * kChannels;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <span>
@@ -24,6 +25,8 @@ public:
     int Height() const { return m_height; }
     /// The next few whole rows, valid until the next call; empty at the end, and where the file is damaged.
     std::span<const std::uint8_t> ReadBand();
+    /// What the next band holds once it is read: 0 at the end.
+    std::size_t NextBandBytes() const;
 
 private:
     std::ifstream m_file;

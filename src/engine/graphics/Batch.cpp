@@ -113,6 +113,8 @@ void Batch::Triangles(std::span<const Vertex> a_vertices, std::span<const uint16
             {m_projected[a_indices[at]], m_projected[a_indices[at + 1]], m_projected[a_indices[at + 2]]}, m_clip);
     }
     if (share <= 0) return;
+    // Left out of a frame whose share of uploading is spent; that frame is hidden (DrawPreparation).
+    if (m_texture && !m_texture->IsReady() && !m_texture->Prepare()) return;
     const float layers =
         share * static_cast<float>(m_surface.m_area.m_size.x * m_surface.m_area.m_size.y) / m_screenPixels;
     m_statistics.m_filledLayers += layers;

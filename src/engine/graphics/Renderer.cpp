@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ClipSpace.h"
+#include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenEffect.h"
@@ -32,6 +33,7 @@ Color LetterboxColor() {
 }  // namespace
 
 void Renderer::DrawFrame(unsigned a_framebuffer) {
+    DrawPreparation::BeginFrame();
     m_list.Build();
     m_batch.BeginFrame(Screen::PictureSize());
     DrawTextureCameras();
@@ -44,6 +46,7 @@ void Renderer::DrawFrame(unsigned a_framebuffer) {
     }
     m_batch.Clear(Color::Black());
     DrawScreenCameras(picture);
+    DrawPreparation::EndFrame();
 }
 
 void Renderer::KeepWindowFrame() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/TexelFile.h"
+#include "engine/graphics/DrawPreparation.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,15 @@ UvRect Texture::UvOf(Vec2i a_corner, Vec2i a_size) const {
 }
 
 void Texture::Bind() {
+    Upload(BindHandle());
+}
+
+bool Texture::Prepare() {
+    Bind();
+    return true;
+}
+
+bool Texture::BindHandle() {
     const bool isNew = m_handle == 0;
     if (isNew) {
         glGenTextures(1, &m_handle);
@@ -71,7 +81,7 @@ void Texture::Bind() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    Upload(isNew);
+    return isNew;
 }
 
 void Texture::Release() {
@@ -108,25 +118,53 @@ FileTexture::FileTexture(std::filesystem::path a_file) : m_file(std::move(a_file
     m_size = {file.Width(), file.Height()};
 }
 
+FileTexture::~FileTexture() = default;
+
+bool FileTexture::Prepare() {
+    if (IsReady()) return true;
+    return UploadRows(BindHandle(), true);
+}
+
+void FileTexture::Release() {
+    m_reading.reset();
+    m_isPartial = false;
+    Texture::Release();
+}
+
 std::size_t FileTexture::UploadedSize() const {
     // The half-size copy adds a quarter.
     return Texture::UploadedSize() * (m_keepsHalfSize ? 5 : 4) / 4;
 }
 
 void FileTexture::Upload(bool a_isNew) {
-    if (!a_isNew) return;
-    TexelFile file(m_file);
-    // Not BGRA: that opens a faster path in software GL, but Mesa 22.3 paints tinted quads wrongly on it.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, file.Width(), file.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (m_keepsHalfSize) AllocateHalfSize(m_size);
-    int row = 0;
-    for (auto band = file.ReadBand(); !band.empty(); band = file.ReadBand()) {
-        const int rows = static_cast<int>(band.size()) / (file.Width() * TexelFile::kChannels);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, file.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-        if (m_keepsHalfSize) UploadHalfSize(band.data(), {file.Width(), rows}, row);
-        row += rows;
+    UploadRows(a_isNew, false);
+}
+
+bool FileTexture::UploadRows(bool a_isNew, bool a_isPaced) {
+    if (a_isNew) {
+        m_reading = std::make_unique<TexelFile>(m_file);
+        m_rowsUploaded = 0;
+        m_isPartial = true;
+        // Not BGRA: that opens a faster path in software GL, but Mesa 22.3 paints tinted quads wrongly on it.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (m_keepsHalfSize) AllocateHalfSize(m_size);
     }
-    if (row != m_size.y) Log::Error("{}: not a readable picture", m_file.string());
+    if (!m_reading) return true;
+    while (m_rowsUploaded < m_size.y) {
+        if (a_isPaced && !DrawPreparation::TakeBytes(m_reading->NextBandBytes())) return false;
+        const std::span<const uint8_t> band = m_reading->ReadBand();
+        if (band.empty()) {
+            Log::Error("{}: not a readable picture", m_file.string());
+            break;
+        }
+        const int rows = static_cast<int>(band.size()) / (m_size.x * TexelFile::kChannels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_rowsUploaded, m_size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        if (m_keepsHalfSize) UploadHalfSize(band.data(), {m_size.x, rows}, m_rowsUploaded);
+        m_rowsUploaded += rows;
+    }
+    m_reading.reset();
+    m_isPartial = false;
+    return true;
 }
 
 CoverageTexture::CoverageTexture(Vec2i a_size) {

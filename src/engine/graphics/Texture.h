@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class TexelFile;
+
 /// The texture coordinates at the four sides of a picture, as it is seen.
 struct UvRect {
     float m_left = 0;
@@ -33,12 +35,17 @@ public:
 
     Vec2i Size() const { return m_size; }
     bool IsUploaded() const { return m_handle != 0; }
+    /// Its GPU copy is whole, so that it can be drawn with.
+    bool IsReady() const { return m_handle != 0 && !m_isPartial; }
 
     /// The coordinates of a block of texels, counted from the top left.
     UvRect UvOf(Vec2i a_corner, Vec2i a_size) const;
 
-    /// Makes this the texture that drawing samples. For the renderer's use.
+    /// Makes this the texture that drawing samples, whole. For the renderer's use.
     void Bind();
+    /// Brings the GPU copy as far as the frame's share of preparation allows (DrawPreparation); true once it is
+    /// whole. For the renderer's use, before it draws with the texture.
+    virtual bool Prepare();
 
     /// Frees the GPU's copy; it comes back on the next use.
     virtual void Release();
@@ -52,6 +59,8 @@ public:
     static std::size_t UploadedCount();
 
 protected:
+    /// Makes the GPU texture, if there is none, and binds it; true when it was made.
+    bool BindHandle();
     /// Brings the bound GPU texture up to date. `a_isNew` says that it has no storage yet.
     virtual void Upload(bool a_isNew) = 0;
     /// What the GPU copy takes.
@@ -61,24 +70,36 @@ protected:
     unsigned m_handle = 0;
     /// Drawn with or into since the last ReleaseIdle.
     bool m_isUsed = false;
+    /// The GPU copy has storage, but not all of its pixels yet.
+    bool m_isPartial = false;
 };
 
 /// A texture read from a baked atlas page.
 class FileTexture final : public Texture {
 public:
     explicit FileTexture(std::filesystem::path a_file);
+    ~FileTexture() override;
 
     /// False when the file is missing or no picture.
     bool IsReadable() const { return m_size.x > 0; }
     /// Before its first use: keeps a copy at half the size too, so that it stays smooth when drawn far smaller.
     void KeepHalfSize() { m_keepsHalfSize = true; }
 
+    /// A band of rows at a time, so that a page can reach the GPU over several frames.
+    bool Prepare() override;
+    void Release() override;
+
 private:
     void Upload(bool a_isNew) override;
+    /// Reads on where the last call stopped; true once all rows are on the GPU.
+    bool UploadRows(bool a_isNew, bool a_isPaced);
     std::size_t UploadedSize() const override;
 
     std::filesystem::path m_file;
     bool m_keepsHalfSize = false;
+    /// Open while the GPU copy is partial.
+    std::unique_ptr<TexelFile> m_reading;
+    int m_rowsUploaded = 0;
 };
 
 /// A one-channel texture that is written piece by piece and drawn as white of that opacity: a page of glyphs.

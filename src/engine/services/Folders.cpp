@@ -46,7 +46,7 @@ std::int64_t FreeBytes(const fs::path& a_path) {
     return error ? 0 : static_cast<std::int64_t>(space.available);
 }
 
-bool ReplaceFile(const fs::path& a_file, std::span<const std::uint8_t> a_bytes) {
+std::error_code ReplaceFileQuietly(const fs::path& a_file, std::span<const std::uint8_t> a_bytes) {
     std::error_code error;
     fs::create_directories(a_file.parent_path(), error);
 
@@ -59,11 +59,17 @@ bool ReplaceFile(const fs::path& a_file, std::span<const std::uint8_t> a_bytes) 
     } else {
         error.assign(errno, std::generic_category());
     }
-    if (stream && !error) return true;
+    if (stream && !error) return {};
 
-    Log::Error("Cannot write {} ({}).", a_file.string(), error.message());
-    fs::remove(draft, error);
-    return false;
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    return error ? error : std::make_error_code(std::errc::io_error);
+}
+
+bool ReplaceFile(const fs::path& a_file, std::span<const std::uint8_t> a_bytes) {
+    const std::error_code error = ReplaceFileQuietly(a_file, a_bytes);
+    if (error) Log::Error("Cannot write {} ({}).", a_file.string(), error.message());
+    return !error;
 }
 
 }  // namespace engine

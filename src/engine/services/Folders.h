@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <system_error>
 
 namespace engine {
 
@@ -25,5 +26,8 @@ std::int64_t FreeBytes(const std::filesystem::path& a_path);
 
 /// Writes a whole file, making its folder. A failure is logged and leaves an earlier file of that name as it was.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& a_file, std::span<const std::uint8_t> a_bytes);
+/// The same without logging, so that it can run off the game's thread: what went wrong, if anything.
+[[nodiscard]] std::error_code ReplaceFileQuietly(const std::filesystem::path& a_file,
+                                                 std::span<const std::uint8_t> a_bytes);
 
 }  // namespace engine

@@ -16,6 +16,12 @@ namespace {
 constexpr int kMargin = 1;
 constexpr float kOutlineStepsPerPixel = 4;
 
+uint64_t KeyOf(char32_t a_character, const GlyphStyle& a_style) {
+    const auto outlineSteps = static_cast<uint64_t>(std::lround(a_style.m_outline * kOutlineStepsPerPixel));
+    return a_character | static_cast<uint64_t>(a_style.m_region) << 24 | static_cast<uint64_t>(a_style.m_size) << 32 |
+           outlineSteps << 48;
+}
+
 }  // namespace
 
 struct GlyphAtlas::Packer {
@@ -36,10 +42,9 @@ GlyphAtlas::GlyphAtlas(int a_side) : m_page(Vec2i(a_side)), m_packer(std::make_u
 GlyphAtlas::~GlyphAtlas() = default;
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t a_character, const GlyphStyle& a_style) {
-    const auto outlineSteps = static_cast<uint64_t>(std::lround(a_style.m_outline * kOutlineStepsPerPixel));
-    const uint64_t key = a_character | static_cast<uint64_t>(a_style.m_region) << 24 |
-                         static_cast<uint64_t>(a_style.m_size) << 32 | outlineSteps << 48;
+    const uint64_t key = KeyOf(a_character, a_style);
     if (const auto known = m_glyphs.find(key); known != m_glyphs.end()) return &known->second;
+    const auto outlineSteps = static_cast<uint64_t>(std::lround(a_style.m_outline * kOutlineStepsPerPixel));
 
     const GlyphBitmap bitmap =
         Font::Of(a_style.m_region).Rasterize(a_character, a_style.m_size, outlineSteps / kOutlineStepsPerPixel);
@@ -54,6 +59,11 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t a_character, const GlyphStyle
     if (!bitmap.m_coverage.empty()) m_page.Write(corner + kMargin, size, bitmap.m_coverage.data());
     const Vec2 bottomLeft(bitmap.m_left - kMargin, bitmap.m_top - size.y - kMargin);
     return &(m_glyphs[key] = {Rect::FromCorners(bottomLeft, bottomLeft + Vec2(padded)), m_page.UvOf(corner, padded)});
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::Known(char32_t a_character, const GlyphStyle& a_style) const {
+    const auto known = m_glyphs.find(KeyOf(a_character, a_style));
+    return known == m_glyphs.end() ? nullptr : &known->second;
 }
 
 void GlyphAtlas::Clear() {

@@ -34,6 +34,8 @@ public:
 
     /// Rasterises the glyph if it is new. Null when there is no room for it: draw what is pending, clear, ask again.
     const Glyph* Find(char32_t a_character, const GlyphStyle& a_style);
+    /// Without rasterising: null for a glyph that is not on the page.
+    const Glyph* Known(char32_t a_character, const GlyphStyle& a_style) const;
     void Clear();
 
     Texture& Page() { return m_page; }

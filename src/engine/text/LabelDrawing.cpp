@@ -1,4 +1,5 @@
 #include "engine/graphics/Batch.h"
+#include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Screen.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
@@ -13,6 +14,9 @@ constexpr float kStretchAllowance = 0.35f;
 
 const GlyphAtlas::Glyph* FindGlyph(Batch& a_batch, char32_t a_character, const GlyphStyle& a_style) {
     GlyphAtlas& atlas = GlyphAtlas::Shared();
+    if (const GlyphAtlas::Glyph* known = atlas.Known(a_character, a_style)) return known;
+    // A hidden frame leaves out the letters beyond its share; a later one rasterises them.
+    if (!DrawPreparation::TakeGlyph()) return nullptr;
     if (const GlyphAtlas::Glyph* glyph = atlas.Find(a_character, a_style)) return glyph;
     a_batch.Flush();
     atlas.Clear();

@@ -23,14 +23,27 @@ std::filesystem::path ShareImagePath() {
     return Folders::Instance().m_cache / KVO_GlobalCommand::SHARE_DIRECTORY_NAME / KVO_GlobalCommand::SHARE_FILE_NAME;
 }
 
+/// Off the game's thread: touches only its arguments. A full disk keeps the last picture and says nothing.
+std::string EncodeAndWrite(const Image& a_picture, const std::filesystem::path& a_file, std::int64_t a_freeBytes) {
+    const std::vector<std::uint8_t> png = a_picture.EncodePng();
+    if (a_freeBytes - KVO_StorageCapaticy::SAFETY_PHOTO_SAVE < std::ssize(png)) return {};
+    const std::error_code error = ReplaceFileQuietly(a_file, png);
+    return error ? fmt::format("Cannot write {} ({}).", a_file.string(), error.message()) : std::string();
+}
+
 }  // namespace
 
 Task KVO_GlobalCommand::CoShareImageCapture() {
     Screen::KeepNextFrame();
     co_await EndOfFrame();
     FinishShareImage();
-    // Encoding takes several frames' time; the capture is the one part that needs the game's thread.
-    m_shareEncoding = std::make_shared<PngEncoding>([picture = Screen::Capture()] { return picture.EncodePng(); });
+    // Encoding takes several frames' time, and a write can wait long on a busy disk; the capture is the one part that
+    // needs the game's thread. Shared, the picture is not copied on its way to the other thread.
+    auto picture = std::make_shared<const Image>(Screen::Capture());
+    m_shareEncoding = std::make_shared<ShareWriting>(
+        [picture, file = ShareImagePath(), freeBytes = KVO_StorageCapaticy::GetCapacity()] {
+            return EncodeAndWrite(*picture, file, freeBytes);
+        });
     StartTask(CoFinishShareImage());
 }
 
@@ -45,8 +58,9 @@ Task KVO_GlobalCommand::CoFinishShareImage() {
 
 void KVO_GlobalCommand::FinishShareImage() {
     if (!m_shareEncoding) return;
-    const std::vector<std::uint8_t> png = std::exchange(m_shareEncoding, nullptr)->Take();
-    WriteShareTexture(png);
+    if (const std::string problem = std::exchange(m_shareEncoding, nullptr)->Take(); !problem.empty()) {
+        Log::Error("{}", problem);
+    }
 }
 
 bool KVO_GlobalCommand::WriteShareTexture(std::span<const std::uint8_t> a_pngBytes) {

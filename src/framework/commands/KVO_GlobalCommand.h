@@ -148,9 +148,10 @@ public:
     void SetFrameRateIndex(int a_index);
 
 private:
-    using PngEncoding = engine::OffFrame<std::vector<std::uint8_t>>;
+    /// What went wrong in the writing, to be logged on the game's thread; empty when nothing did.
+    using ShareWriting = engine::OffFrame<std::string>;
 
-    /// Writes the picture being encoded, if there is one, after waiting for it.
+    /// Waits for the picture being encoded and written, if there is one.
     void FinishShareImage();
     engine::Task CoFinishShareImage();
 
@@ -238,6 +239,6 @@ private:
     bool m_isFailureAd = false;
     bool m_isCharaRenewed = false;
     int m_languagePopupIndex = 0;
-    /// The share picture between its capture and its write.
-    std::shared_ptr<PngEncoding> m_shareEncoding;
+    /// The share picture between its capture and the end of its write.
+    std::shared_ptr<ShareWriting> m_shareEncoding;
 };

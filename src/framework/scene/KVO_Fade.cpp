@@ -1,6 +1,7 @@
 #include "framework/scene/KVO_Fade.h"
 
 #include "engine/core/Core.h"
+#include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Sprite.h"
 
 using namespace engine;
@@ -32,6 +33,8 @@ Color KVO_Fade::MaskColor() const {
 }
 
 Task KVO_Fade::CoFadeIn(float a_time, float a_r, float a_g, float a_b) {
+    // From here on what is drawn shows, so each frame draws all of it again.
+    DrawPreparation::Lift();
     return CoFade(a_time, {a_r, a_g, a_b}, 1, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/scene/KVO_Scene.h"
 
 #include "engine/core/Core.h"
+#include "engine/graphics/DrawPreparation.h"
 #include "engine/input/PointerRouter.h"
 #include "framework/commands/KVO_GlobalCommand.h"
 #include "framework/root/KVO_System.h"
@@ -25,6 +26,21 @@ void Show(Component* a_widget, bool a_isShown) {
 
 void Place(Component* a_widget, Vec2 a_offset) {
     a_widget->GetNode()->SetLocalPosition({a_offset, 0});
+}
+
+/// A bound on the wait, in frames, should a picture never come out whole.
+constexpr int kMostPreparingFrames = 120;
+
+/// Under the black of a scene change, the frames upload the new scene's textures and rasterise its glyphs a share at a
+/// time (DrawPreparation). This waits until one of them left nothing out, so that the fade-in starts on a picture that
+/// costs no more than any other. Where nothing is drawn, as in a game driven without a window, there is nothing to wait
+/// for.
+Task CoPrepareFirstPicture() {
+    for (int frame = 0; frame < kMostPreparingFrames && DrawPreparation::IsLimited(); ++frame) {
+        const bool isDrawing = DrawPreparation::LastFrameDrawn() >= Clock::Frame() - 1;
+        if (!isDrawing || (frame > 0 && DrawPreparation::WasLastFrameWhole())) break;
+        co_await NextFrame();
+    }
 }
 
 }  // namespace
@@ -80,6 +96,7 @@ Task KVO_Scene::CoSetup() {
     }
     co_await KVO_System::UICommon()->Balloon()->CoClose();
     co_await OnPreSetup();
+    co_await CoPrepareFirstPicture();
     co_await KVO_System::Fade()->CoFadeIn(m_fadeTime, m_fadeColor.r, m_fadeColor.g, m_fadeColor.b);
     if (m_isEnableSceneTitle) ShowSceneTitle();
     co_await OnPostSetup();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Core.h"
+#include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Texture.h"
 #include "engine/host/Runtime.h"
 #include "framework/adverts/KVO_AdMob.h"
@@ -119,6 +120,8 @@ void KVO_SceneManager::Enter(std::string a_name, float a_fadeTime) {
 Task KVO_SceneManager::CoChange(float a_fadeTime) {
     m_isLoadLevelAsync = true;
     co_await KVO_System::Fade()->CoBlackOut(a_fadeTime);
+    // Nothing shows until the next scene fades in, which waits until its picture is ready (KVO_Scene::CoSetup).
+    DrawPreparation::Limit();
     if (m_currentScene) co_await m_currentScene->CoEnd();
     m_wasLeftSceneSetup = m_currentScene && m_currentScene->IsSetup();
     co_await CoLoad(SceneToSceneName);

@@ -1,9 +1,12 @@
 #include "engine/graphics/Sprite.h"
 
+#include "engine/data/TexelFile.h"
+#include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PixelTest.h"
 
 using namespace engine;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 using SpriteTest = PixelTest;
@@ -159,4 +162,43 @@ TEST_F(SpriteTest, ATextureThatNothingDrewSinceTheLastSceneGivesUpItsGpuCopy) {
     node->SetActive(true);
     Shoot();
     EXPECT_EQ(At(0, 0), kRed) << "uploaded again when next drawn";
+}
+
+TEST_F(SpriteTest, UnderALimitAPageReachesTheGpuABandAFrameAndWhatShowsItWaitsForAllOfIt) {
+    // Four bands of rows: three of 32 and one of 4.
+    constexpr int kWidth = 4, kHeight = 100;
+    const std::vector<uint8_t> red = [] {
+        std::vector<uint8_t> texels;
+        for (int texel = 0; texel < kWidth * kHeight; ++texel) texels.insert(texels.end(), {255, 0, 0, 255});
+        return texels;
+    }();
+    WriteAsset("atlases/tall.0.texels", TexelFile::Encode(kWidth, kHeight, red));
+    WriteAsset("atlases/tall.yaml", R"(
+pixelsPerUnit: 1
+pages: [tall.0.texels]
+sprites: {red: {page: 0, rect: [0, 0, 4, 100], size: [100, 100], opaque: true}}
+)");
+    const Texture* page = Build("Sprite: {sprite: tall/red}")->Get<Sprite>()->Art()->m_texture;
+    Build("{pos: [200, 0], Sprite: {sprite: test/green}}");
+
+    DrawPreparation::Limit(1, 1);
+    std::vector<std::string> tall, other;
+    std::vector<bool> whole;
+    for (int frame = 0; frame < 5; ++frame) {
+        Shoot();
+        tall.push_back(At(0, 0));
+        other.push_back(At(200, 0));
+        whole.push_back(DrawPreparation::WasLastFrameWhole());
+    }
+    EXPECT_THAT(tall, ElementsAre(kBlack, kBlack, kBlack, kRed, kRed));
+    EXPECT_THAT(other, ElementsAre(kBlack, kBlack, kBlack, kBlack, kGreen)) << "its page waits for a frame of its own";
+    EXPECT_THAT(whole, ElementsAre(false, false, false, false, true));
+
+    DrawPreparation::Lift();
+    Texture::ReleaseIdle();
+    Texture::ReleaseIdle();
+    ASSERT_FALSE(page->IsUploaded());
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed) << "with no limit, whole in the frame that first draws it";
+    EXPECT_TRUE(DrawPreparation::WasLastFrameWhole());
 }

@@ -343,6 +343,12 @@ TEST_F(SaveFileTest, AFailedPictureWriteKeepsTheEarlierPicture) {
     EXPECT_FALSE(isWritten);
     EXPECT_THAT(m_log.TakeErrors(), SizeIs(1));
     EXPECT_EQ(ReadWholeFile(picture), "aaa");
+
+    // The form that runs off the game's thread tells what went wrong instead of logging it.
+    const std::error_code error = (FullDisk(10), ReplaceFileQuietly(picture, std::vector<std::uint8_t>(100, 'b')));
+    EXPECT_TRUE(error);
+    EXPECT_THAT(m_log.TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(ReadWholeFile(picture), "aaa");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/PixelTest.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Utf8.h"
@@ -41,6 +42,28 @@ TEST_F(LabelTest, EdgesStaySharpUnderAScaledNode) {
     for (int x = 0; x < 150; ++x) blurred += At(x, 0) != kWhite && At(x, 0) != kBlack;
     EXPECT_EQ(At(0, 0), kWhite);
     EXPECT_LE(blurred, 2);
+}
+
+TEST_F(LabelTest, UnderALimitNewGlyphsComeAShareAFrameAndKnownOnesAtOnce) {
+    Build("{name: Known, pos: [0, 300], Label: {text: ■, fontSize: 100}}");
+    Shoot();
+    // Each size is a glyph of its own.
+    for (const auto& [x, size] : {std::pair{-200, 70}, {0, 80}, {200, 60}}) {
+        Build(fmt::format("{{name: New, pos: [{}, 0], Label: {{text: ■, fontSize: {}}}}}", x, size));
+    }
+
+    DrawPreparation::Limit(DrawPreparation::kBytesPerFrame, 2);
+    std::vector<std::array<std::string, 4>> shown;
+    std::vector<bool> whole;
+    for (int frame = 0; frame < 2; ++frame) {
+        Shoot();
+        shown.push_back({At(0, 300), At(-200, 0), At(0, 0), At(200, 0)});
+        whole.push_back(DrawPreparation::WasLastFrameWhole());
+    }
+    using Shown = std::array<std::string, 4>;
+    EXPECT_THAT(shown,
+                testing::ElementsAre(Shown{kWhite, kWhite, kWhite, kBlack}, Shown{kWhite, kWhite, kWhite, kWhite}));
+    EXPECT_THAT(whole, testing::ElementsAre(false, true));
 }
 
 TEST_F(LabelTest, AnAtlasThatFillsUpInMidFrameSpoilsNothing) {

@@ -1,6 +1,11 @@
+#include "drive/GameAccess.h"
+#include "engine/core/RunLocal.h"
+#include "engine/graphics/DrawPreparation.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteArt.h"
 #include "engine/graphics/Texture.h"
+#include "engine/host/Window.h"
 #include "framework/flows/FlowTest.h"
 #include "framework/scene/KVO_Scene.h"
 #include "framework/sound/KVO_SoundManager.h"
@@ -46,6 +51,30 @@ TEST_F(LaunchTest, LeavingASceneFreesTheArtThatOnlyItDrew) {
     Show("Soruna");
     Screen::Capture();
     EXPECT_TRUE(arena->m_texture->IsUploaded()) << "back from its file when drawn";
+}
+
+TEST_F(LaunchTest, UnderTheBlackOfAChangeTheNewSceneIsDrawnInSharesAndFadesInWhole) {
+    Window::RequireContext();
+    Show("Soruna");
+    struct Frame {
+        float m_mask;
+        bool m_isWhole;
+    };
+    std::vector<Frame> frames;
+    m_game.Command("GotoScene Home");
+    // Drawn every frame, as in the window.
+    while (!GameAccess::IsSceneSetUp("Home") && frames.size() < 600) {
+        m_game.Game().RunFrame(m_game.FrameSeconds(), [] { RunLocal<Renderer>().DrawFrame(); });
+        frames.push_back({KVO_System::Fade()->MaskColor().a, DrawPreparation::WasLastFrameWhole()});
+    }
+    ASSERT_TRUE(GameAccess::IsSceneSetUp("Home"));
+    const auto black = std::ranges::find_if(frames, [](const Frame& a_frame) { return a_frame.m_mask == 1; });
+    const auto shown = std::find_if(black, frames.end(), [](const Frame& a_frame) { return a_frame.m_mask < 1; });
+    EXPECT_TRUE(std::any_of(black, shown, [](const Frame& a_frame) { return !a_frame.m_isWhole; }))
+        << "a black frame that did only a share";
+    EXPECT_TRUE(std::all_of(shown, frames.end(), [](const Frame& a_frame) { return a_frame.m_isWhole; }))
+        << "a frame that shows the scene and still left some of it out";
+    EXPECT_LT(std::count_if(black, shown, [](const Frame& a_frame) { return !a_frame.m_isWhole; }), 20);
 }
 
 TEST_F(SceneChangeTest, TheTitleCanBeSkippedAndItsStartButtonLeadsHome) {

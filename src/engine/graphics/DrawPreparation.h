@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+/// Textures reach the GPU, and glyphs their page, when they are first drawn; a frame normally does all of that it
+/// needs, and a new scene's first frame needs a lot. While the screen is covered, nothing that is drawn shows, so that
+/// work can be spread: under a limit, each frame uploads and rasterises up to its share, and leaves out of its picture
+/// what would have needed more. A scene that waits under the cover for a frame that left nothing out then shows its
+/// first picture without a stall.
+class DrawPreparation {
+public:
+    /// A frame's share under the limit: texel bytes uploaded, and glyphs rasterised.
+    static constexpr std::size_t kBytesPerFrame = 3 << 20;
+    static constexpr int kGlyphsPerFrame = 40;
+
+    /// Only while nothing drawn can be seen. From the next frame on, each one does up to these shares.
+    static void Limit(std::size_t a_bytesPerFrame = kBytesPerFrame, int a_glyphsPerFrame = kGlyphsPerFrame);
+    static void Lift();
+    static bool IsLimited();
+
+    /// The renderer's, around each frame that it draws.
+    static void BeginFrame();
+    static void EndFrame();
+
+    /// Whether this frame may upload so many bytes more. The first piece of work of a frame always may, so that every
+    /// frame gets on.
+    static bool TakeBytes(std::size_t a_bytes);
+    /// Whether this frame may rasterise one glyph more.
+    static bool TakeGlyph();
+
+    /// The frame drawn last left nothing out; true before any is drawn.
+    static bool WasLastFrameWhole();
+    /// The number of the frame drawn last (Clock::Frame), or -1.
+    static std::int64_t LastFrameDrawn();
+};
+
+}  // namespace engine
