@@ -7,6 +7,7 @@
 #include "meta/scenario/KVO_ScenarioManager.h"
 #include "support/PlayTest.h"
 #include "ui/shared/KVO_UICommon.h"
+#include "ui/talk/KVO_UIBalloon.h"
 #include "ui/windows/KVO_UICharaChangePopup.h"
 #include "ui/windows/KVO_UICommonPopupWindow.h"
 #include "ui/windows/KVO_UIStageSelectWindow.h"
@@ -71,6 +72,37 @@ TEST_F(HomeTest, MonologuesMoveOnWithTimeOrATapAndStartOverAfterTheRecords) {
         m_game.Wait(6.4);
         EXPECT_TRUE(Muses(0));
     }
+}
+
+TEST_F(HomeTest, AChangeOfLanguageRetellsHerMonologueWhileTheBalloonSaysIt) {
+    const KVO_UIBalloon& balloon = *Shared().Balloon();
+    // Each pose stays at least 6.6 s, so all of this happens in the first.
+    m_game.Wait(1);
+    ASSERT_TRUE(Muses(0));
+    const std::string english = balloon.Message();
+    m_game.Command("Language JPN");
+    m_game.Wait(1);
+    EXPECT_TRUE(Muses(0)) << balloon.Message();
+    EXPECT_FALSE(m_game.Shows(english));
+
+    // Closed by the records panel, the balloon stays closed.
+    m_game.Tap("Records");
+    m_game.Wait(1);
+    m_game.Command("Language INT");
+    m_game.Wait(1);
+    EXPECT_FALSE(balloon.IsPlaying());
+    m_game.Tap("Records");
+    m_game.Wait(1);
+    EXPECT_TRUE(Muses(0));
+
+    // A scenario's page is not hers to retell.
+    KVO_System::ScenarioManager()->Play(2, 0);
+    m_game.Wait(2);
+    const std::string page = balloon.Message();
+    ASSERT_NE(page, english);
+    m_game.Command("Language JPN");
+    m_game.Wait(1);
+    EXPECT_EQ(balloon.Message(), page);
 }
 
 TEST_F(HomeTest, MonologuesLeaveAScenarioAlone) {

@@ -106,6 +106,7 @@ void KVO_Home::OnUpdate() {
         KVO_System::SystemFilter()->Deactivate();
     }
     m_uiPlayTimeLabel->SetText(KVO_System::UserData()->GetPlayTimeText());
+    RetellMonologue();
     if (std::exchange(*s_isCharaChange, false)) {
         // The start flow kept the screen blocked until now. The chooser blocks it again as its own, in this same
         // frame, so that closing it frees the screen.

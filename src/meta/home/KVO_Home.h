@@ -6,6 +6,7 @@
 
 #include "engine/input/PointerListener.h"
 #include "framework/Prelude.h"
+#include "framework/localization/KVO_Localize.h"
 #include "framework/scene/KVO_Scene.h"
 #include "meta/heroine/KVO_CharaPose.h"
 #include "ui/windows/KVO_UIComboBoxWindow.h"
@@ -73,6 +74,8 @@ private:
     void ChooseCharaMessages(int a_charaId);
     Task CoUpdatePose();
     void PlayPose(int a_index);
+    void OpenMonologue(int a_index);
+    void RetellMonologue();
     static void SetLayerHierarchy(Node* a_node, std::string_view a_layerName);
 
     static inline RunStatic<float> s_tempScrollViewValue;
@@ -111,6 +114,10 @@ private:
     float m_serifWaitTime = 0;
     Ref<RZT_PlayerChara> m_dashChara;
     std::string m_charaMessagePrefix;
+    /// The pose whose monologue was opened last, the text it was opened with, and in which language.
+    int m_monologueIndex = -1;
+    std::string m_monologue;
+    KVO_Localize::Language m_monologueLanguage = KVO_Localize::Language::NONE;
     Asset<KVO_CharaPose> m_charaPose;
     Asset<KVO_CharaPose> m_charaPoseRecord;
 };

@@ -61,8 +61,27 @@ Task KVO_Home::CoUpdatePose() {
 
 void KVO_Home::PlayPose(int a_index) {
     m_chara->PlayPose(a_index);
-    const std::string monologue = KVO_System::Localize()->GetText(m_charaMessagePrefix + std::to_string(a_index));
-    KVO_System::UICommon()->Balloon()->Open("", monologue, KVO_UIBalloon::WindowStyle::Monologue, true);
+    OpenMonologue(a_index);
+}
+
+void KVO_Home::OpenMonologue(int a_index) {
+    const KVO_Localize& texts = *KVO_System::Localize();
+    m_monologueIndex = a_index;
+    m_monologue = texts.GetText(m_charaMessagePrefix + std::to_string(a_index));
+    m_monologueLanguage = texts.CurrentLanguage();
+    KVO_System::UICommon()->Balloon()->Open("", m_monologue, KVO_UIBalloon::WindowStyle::Monologue, true);
+}
+
+/// The labels around her change with the language at once, and so does what she is saying, while the balloon still
+/// says it: the records panel may have closed it, or a scenario taken it over.
+void KVO_Home::RetellMonologue() {
+    if (m_monologueIndex < 0 || KVO_System::Localize()->CurrentLanguage() == m_monologueLanguage) return;
+    const KVO_UIBalloon& balloon = *KVO_System::UICommon()->Balloon();
+    if (balloon.IsPlaying() && balloon.Message() == m_monologue) {
+        OpenMonologue(m_monologueIndex);
+    } else {
+        m_monologueIndex = -1;
+    }
 }
 
 void KVO_Home::SetLayerHierarchy(Node* a_node, std::string_view a_layerName) {

@@ -44,6 +44,8 @@ public:
     void LetTapsThrough();
     void Close();
     Task CoClose();
+    /// The message of the page that shows, or that a swap is about to show.
+    const std::string& Message() const { return m_page.m_message; }
     /// Shows every style for one frame, so that all of them have started.
     Task CoSetup();
 
