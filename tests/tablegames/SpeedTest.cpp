@@ -198,6 +198,16 @@ TEST_F(SpeedTest, AnIdlePlayerIsShownTheCardThatFits) {
     EXPECT_EQ(Arrows(), ".....");
 }
 
+TEST_F(SpeedTest, TheMenuButtonIsLiveInABreakAndDeadWhileThePlayerHoldsACardThatFits) {
+    Deal("Speed");
+    ExpectMenuButton(true);
+    // She holds nothing that fits, so the 6 waits as long as the player does.
+    Rig({6, 9, 9, 9}, {2, 2, 2, 2}, 5, 4);
+    ExpectMenuButton(false);
+    m_game.Wait(6);
+    ExpectMenuButton(false);
+}
+
 TEST_F(SpeedTest, ABreakWithAnEmptyDeckTurnsUpAPlaceCardAndOnlyThat) {
     Rig({6, 9, 9, 12}, {2, 2, 2, 2}, 5, 4);
     KVO_Speed_Deck* deck = m_speed->Side(Player).m_card.m_deck;

@@ -8,6 +8,8 @@
 #include "ui/controls/KVO_UIButton.h"
 #include "ui/shared/KVO_UICommon.h"
 #include "ui/shared/KVO_UIHeader.h"
+#include "ui/windows/KVO_UICommonPopupWindow.h"
+#include "ui/windows/KVO_UICommonRulePopupWindow.h"
 
 using namespace testing;
 
@@ -107,6 +109,54 @@ TEST_F(TicTacToeTest, OnlyATapOnAFreeCellInThePlayersTurnCounts) {
     m_game.Wait(5);
     GiveUp();
     LeaveForTheGameRoom(10);
+}
+
+TEST_F(TicTacToeTest, TheMenuButtonLooksLiveOnlyWhenATapOnItOpensTheMenu) {
+    const KVO_TicTacToe& game = Begin("TicTacToe");
+    KVO_UICommon& shared = *KVO_System::UICommon();
+    const auto waitClosed = [&](const KVO_UIWindow* a_window) {
+        m_game.WaitUntil([&] { return !a_window->IsOpen(); }, "the window to close");
+        m_game.RunFrames(2);
+    };
+    ExpectMenuButton(false);
+    WaitForPlayersGo(game);
+    ExpectMenuButton(true);
+
+    // Over the menu and the windows that it leads to, a tap on it would open nothing, or a menu over them.
+    m_game.TapWhenReady("GameMenuSlot");
+    ExpectMenuButton(false);
+    m_game.TapWhenReady("Rules");
+    m_game.WaitUntil([&] { return !shared.GameMenuPopup()->IsOpen(); }, "the rules");
+    ExpectMenuButton(false);
+    m_game.TapWhenReady("Close");
+    waitClosed(shared.RulePopup());
+    ExpectMenuButton(true);
+
+    m_game.TapWhenReady("GameMenuSlot");
+    m_game.TapWhenReady("Giveup");
+    m_game.WaitUntil([&] { return !shared.GameMenuPopup()->IsOpen(); }, "the question");
+    ExpectMenuButton(false);
+    m_game.TapWhenReady("No");
+    waitClosed(shared.CommonPopup());
+    ExpectMenuButton(true);
+
+    // Her turn.
+    Tap(game, 4);
+    m_game.Wait(2);
+    ExpectMenuButton(false);
+    WaitForPlayersGo(game);
+    ExpectMenuButton(true);
+
+    // On the way home it stays greyed out for as long as it shows.
+    m_game.TapWhenReady("GameMenuSlot");
+    m_game.TapWhenReady("Giveup");
+    m_game.TapWhenReady("Yes");
+    const KVO_UIButton& button = *shared.Header()->UIGameMenuButton();
+    int liveFrames = 0;
+    m_game.WatchFrames([&] { liveFrames += button.GetNode()->IsActiveInTree() && button.buttonEnabled(); });
+    m_game.WaitScene("Home");
+    m_game.WatchFrames({});
+    EXPECT_EQ(liveFrames, 0);
 }
 
 TEST_F(TicTacToeTest, AFreeBattleSetsTheCountsWhoOpensAndHerSkill) {

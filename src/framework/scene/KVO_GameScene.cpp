@@ -57,7 +57,7 @@ Task KVO_GameScene::OnPreSetup() {
 }
 
 void KVO_GameScene::SetEnableGameRuleButton(bool a_enabled) {
-    KVO_System::UICommon()->Header()->UIGameMenuButton()->SetButtonEnabled(a_enabled);
+    KVO_System::UICommon()->Header()->SetGameMenuEnabled(a_enabled);
 }
 
 void KVO_GameScene::Gameover() {

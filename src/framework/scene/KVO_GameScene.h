@@ -26,7 +26,8 @@ public:
     int PlayerWinNum() const { return m_playerWinNum; }
     int EnemyWinNum() const { return m_enemyWinNum; }
 
-    /// Greys the header's game-menu button out, or restores it.
+    /// Greys the header's game-menu button out, or lets it take taps again whenever no window or scene change is in
+    /// its way.
     void SetEnableGameRuleButton(bool a_enabled);
 
 protected:

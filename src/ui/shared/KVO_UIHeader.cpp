@@ -1,9 +1,12 @@
 #include "ui/shared/KVO_UIHeader.h"
 
 #include "engine/animation/Animator.h"
+#include "framework/root/KVO_System.h"
+#include "framework/scene/KVO_SceneManager.h"
 #include "ui/Shortcuts.h"
 #include "ui/controls/KVO_UIButton.h"
 #include "ui/displays/KVO_UISceneTitle.h"
+#include "ui/windows/WindowStack.h"
 
 namespace {
 
@@ -39,6 +42,26 @@ void KVO_UIHeader::OnCreate() {
 
 void KVO_UIHeader::OnStart() {
     GetNode()->SetActive(false);
+}
+
+// Windows and scene changes come and go by themselves, so the button follows them in every frame, also while the
+// scene is held still behind a question.
+void KVO_UIHeader::OnLateUpdate() {
+    EnableGameMenu();
+}
+
+void KVO_UIHeader::SetGameMenuEnabled(bool a_isEnabled) {
+    m_isGameMenuEnabled = a_isEnabled;
+    EnableGameMenu();
+}
+
+void KVO_UIHeader::EnableGameMenu() const {
+    KVO_UIButton* button = UIGameMenuButton();
+    // A scene held still stands behind a question, or waits to be replaced.
+    const bool isInTheWay =
+        WindowStack::Shared().Top() || KVO_System::SceneManager()->IsBusy() || TheWorld().IsHoldingScenes();
+    const bool isEnabled = m_isGameMenuEnabled && !isInTheWay;
+    if (button && button->buttonEnabled() != isEnabled) button->SetButtonEnabled(isEnabled);
 }
 
 void KVO_UIHeader::Open() {

@@ -27,6 +27,10 @@ public:
     KVO_UIButton* UIGiveupButton() const;
     KVO_UIButton* UIRuleButton() const;
     KVO_UIButton* UIGameMenuButton() const;
+    /// The game's say on its menu button. Even while the game allows it, the button takes no taps while a window is
+    /// open, the scene is held still or a scene change is under way, for a tap would then open nothing, or a second
+    /// menu over the first one's question; and it looks disabled whenever it takes none.
+    void SetGameMenuEnabled(bool a_isEnabled);
     KVO_UIObject* UICredit() const { return m_uiCredit->UIObject(); }
     KVO_UIObject* UIStamina() const { return m_uiStamina->UIObject(); }
     KVO_UIObject* UIRank() const { return m_uiRank->UIObject(); }
@@ -44,9 +48,11 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
 
 private:
     void SlideReturn(bool a_isOpen);
+    void EnableGameMenu() const;
 
     Ref<KVO_UISpawnObject> m_uiSceneTitle;
     Ref<KVO_UISpawnObject> m_uiReturnButton;
@@ -67,4 +73,5 @@ private:
     Ref<KVO_UISpawnObject> m_uiRestartButton;
     Ref<KVO_UISpawnObject> m_uiCharaChangeButton;
     Ref<engine::Animator> m_animator;
+    bool m_isGameMenuEnabled = true;
 };
