@@ -1,9 +1,15 @@
 // The dash runner, played with one finger.
+#include <sndfile.hh>
+
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "drive/bots/RunnerBot.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Asset.h"
+#include "framework/sound/KVO_SoundManager.h"
 #include "framework/tables/KVO_Parameter.h"
 #include "runner/hub/RZT_VelkorSystem.h"
 #include "runner/player/RZT_PlayerChara.h"
@@ -114,6 +120,61 @@ TEST_F(RunnerPlayTest, ALostRunCanBeTriedAgainAndAWonOneIsRewarded) {
     m_game.WaitScene("Result");
     m_game.Monkey(20);
     EXPECT_GT(Value("PRM_INT_GAMEMONEY"), 0);
+}
+
+/// How closely a stretch of the mix follows a clip that starts at its beginning, give or take a few samples.
+struct ClipMatch {
+    double m_correlation = 0;
+    double m_gain = 0;  ///< What the clip is scaled by in the mix.
+
+    static ClipMatch Find(const std::vector<float>& a_mix, const std::vector<float>& a_clip) {
+        constexpr size_t kLeeway = 64;
+        ClipMatch best;
+        if (a_mix.size() < a_clip.size() + kLeeway) return best;
+        double clipEnergy = 0;
+        for (const float sample : a_clip) clipEnergy += sample * sample;
+        for (size_t lag = 0; lag < kLeeway; ++lag) {
+            double product = 0;
+            double mixEnergy = 0;
+            for (size_t i = 0; i < a_clip.size(); ++i) {
+                product += a_mix[lag + i] * a_clip[i];
+                mixEnergy += a_mix[lag + i] * a_mix[lag + i];
+            }
+            const double correlation = mixEnergy > 0 ? product / std::sqrt(clipEnergy * mixEnergy) : 0;
+            if (correlation > best.m_correlation) best = {correlation, product / clipEnergy};
+        }
+        return best;
+    }
+};
+
+TEST_F(RunnerPlayTest, ALostRunEndsOnItsJingleInTheEndingStageToo) {
+    const auto clip = AudioClip::Find("SE_GAME_FAILURE");
+    ASSERT_TRUE(clip);
+    SndfileHandle file(clip->m_file.string());
+    ASSERT_EQ(file.channels(), 1);
+    std::vector<float> jingle(file.frames());
+    file.read(jingle.data(), std::ssize(jingle));
+
+    ASSERT_TRUE(Mixer::Instance().OpenLoopback());
+    std::vector<float> heard;  // The left channel, from the frame the jingle starts.
+    m_game.WatchFrames([&] {
+        const std::vector<float> mix =
+            Mixer::Instance().Render(std::lround(Mixer::kSampleRate * m_game.FrameSeconds()));
+        if (heard.empty() && !KVO_System::Sound()->IsPlayingSE("SE_GAME_FAILURE")) return;
+        for (size_t i = 0; i < mix.size(); i += 2) heard.push_back(mix[i]);
+    });
+    // The ending stage runs with the effects turned down until its clock runs out; this loss comes before that.
+    for (const int stage : {11, 17}) {
+        SCOPED_TRACE(fmt::format("stage {}", stage));
+        RunnerBot::StartRun(m_game, stage);
+        heard.clear();
+        m_game.Command("GameOver");
+        m_game.Wait(3);
+        const ClipMatch match = ClipMatch::Find(heard, jingle);
+        EXPECT_GT(match.m_correlation, 0.9);
+        EXPECT_GT(match.m_gain, 0.3);
+    }
+    m_game.WatchFrames({});
 }
 
 /// Where a run stands: its clock and its stars, and the place of every node that the scene brought.

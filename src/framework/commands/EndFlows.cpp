@@ -147,6 +147,9 @@ Task KVO_GlobalCommand::CoFailureGame() {
     KVO_System::UserData()->Save(false);
     KVO_SoundManager* sound = KVO_System::Sound();
     sound->StopBGM();
+    // The ending stage runs with the effects turned down, and a fall there ends the run before its clock would turn
+    // them up again.
+    sound->SetVolumeSE(1);
     sound->PlaySE("SE_GAME_FAILURE", 1);
     sound->StopSE("SE_TIMER");
     if (IsEndingRun()) {
