@@ -122,6 +122,9 @@ FileTexture::~FileTexture() = default;
 
 bool FileTexture::Prepare() {
     if (IsReady()) return true;
+    // Making the storage zero-fills the whole page, which costs about as much as uploading it, so it counts in the
+    // frame's share too.
+    if (!IsUploaded() && !DrawPreparation::TakeBytes(UploadedSize())) return false;
     return UploadRows(BindHandle(), true);
 }
 

@@ -165,7 +165,7 @@ TEST_F(SpriteTest, ATextureThatNothingDrewSinceTheLastSceneGivesUpItsGpuCopy) {
 }
 
 TEST_F(SpriteTest, UnderALimitAPageReachesTheGpuABandAFrameAndWhatShowsItWaitsForAllOfIt) {
-    // Four bands of rows: three of 32 and one of 4.
+    // Its storage, then four bands of rows: three of 32 and one of 4.
     constexpr int kWidth = 4, kHeight = 100;
     const std::vector<uint8_t> red = [] {
         std::vector<uint8_t> texels;
@@ -184,15 +184,16 @@ sprites: {red: {page: 0, rect: [0, 0, 4, 100], size: [100, 100], opaque: true}}
     DrawPreparation::Limit(1, 1);
     std::vector<std::string> tall, other;
     std::vector<bool> whole;
-    for (int frame = 0; frame < 5; ++frame) {
+    for (int frame = 0; frame < 7; ++frame) {
         Shoot();
         tall.push_back(At(0, 0));
         other.push_back(At(200, 0));
         whole.push_back(DrawPreparation::WasLastFrameWhole());
     }
-    EXPECT_THAT(tall, ElementsAre(kBlack, kBlack, kBlack, kRed, kRed));
-    EXPECT_THAT(other, ElementsAre(kBlack, kBlack, kBlack, kBlack, kGreen)) << "its page waits for a frame of its own";
-    EXPECT_THAT(whole, ElementsAre(false, false, false, false, true));
+    EXPECT_THAT(tall, ElementsAre(kBlack, kBlack, kBlack, kBlack, kRed, kRed, kRed));
+    EXPECT_THAT(other, ElementsAre(kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kGreen))
+        << "its page waits for frames of its own: one for its storage, one for its rows";
+    EXPECT_THAT(whole, ElementsAre(false, false, false, false, false, false, true));
 
     DrawPreparation::Lift();
     Texture::ReleaseIdle();
