@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drive/Driver.h"
+#include "drive/GameAccess.h"
 #include "drive/ShippedScenes.h"
 #include "drive/bench/Bench.h"
 #include "drive/bots/RunnerBot.h"
@@ -46,6 +47,12 @@ public:
             });
         });
         m_frames.push_back(std::max(milliseconds, kFrameIntervalMilliseconds));
+    }
+
+    /// The logo, drawn as in play from the launch on, which pays for starting the renderer; not counted.
+    void ShowLogo() {
+        RunUntil([] { return GameAccess::IsSceneSetUp("Logo"); }, "the logo");
+        m_frames.clear();
     }
 
     void RunFor(double a_seconds, const std::function<void()>& a_beforeFrame = {}) {
@@ -110,8 +117,8 @@ const std::map<std::string, std::function<void(Driver&, SceneFrames&)>>& Moments
 void BenchHitches(Bench& a_bench) {
     for (const std::string& scene : ShippedScenes()) {
         Driver driver({});
-        driver.WaitScene("Logo");
         SceneFrames frames(driver);
+        frames.ShowLogo();
         frames.Enter(scene);
         if (const auto moment = Moments().find(scene); moment != Moments().end()) moment->second(driver, frames);
         frames.Report(a_bench, scene);
