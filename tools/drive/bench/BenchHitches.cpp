@@ -104,7 +104,8 @@ const std::map<std::string, std::function<void(Driver&, SceneFrames&)>>& Moments
          }},
         {"Velkor",
          [](Driver& a_driver, SceneFrames& a_frames) {
-             RunnerBot::StartRun(a_driver, kRunnerStage);
+             // Drawn too: the run's art reaches the GPU under the black of its start.
+             RunnerBot::StartRun(a_driver, kRunnerStage, [&] { a_frames.Run(); });
              RunnerBot bot(RunnerBot::RouteFor(kRunnerStage));
              a_frames.RunFor(kRunnerSeconds, [&] { bot.Steer(a_driver); });
          }},

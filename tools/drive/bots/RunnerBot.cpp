@@ -47,8 +47,15 @@ RunnerBot::Route RunnerBot::RouteFor(int a_stageNum, int a_charaId) {
     throw DriveError(fmt::format("there is no route for stage {}", a_stageNum));
 }
 
-void RunnerBot::StartRun(Driver& a_driver, int a_stageNum) {
-    a_driver.WaitUntil(
+void RunnerBot::StartRun(Driver& a_driver, int a_stageNum, const std::function<void()>& a_runFrame) {
+    const auto waitUntil = [&](const std::function<bool()>& a_condition, const std::string& a_what) {
+        if (!a_runFrame) return a_driver.WaitUntil(a_condition, a_what);
+        for (double time = 0; !a_condition(); time += a_driver.FrameSeconds()) {
+            if (time > Driver::kPatienceSeconds) throw DriveError("waited in vain for " + a_what);
+            a_runFrame();
+        }
+    };
+    waitUntil(
         [] {
             return KVO_System::Exists() && KVO_System::Instance()->IsReady() && !KVO_System::SceneManager()->IsBusy();
         },
@@ -59,8 +66,8 @@ void RunnerBot::StartRun(Driver& a_driver, int a_stageNum) {
     }
     const Ref<Hub> last = Hub::Instance();
     a_driver.Command("RestartStage");
-    a_driver.WaitUntil([&] { return !last && Hub::Instance(); }, "the runner");
-    a_driver.WaitUntil([] { return Hub::GamePhase() == Hub::GamePhaseType::Start; }, "the end of the intro");
+    waitUntil([&] { return !last && Hub::Instance(); }, "the runner");
+    waitUntil([] { return Hub::GamePhase() == Hub::GamePhaseType::Start; }, "the end of the intro");
 }
 
 void RunnerBot::Steer(const Driver& a_driver) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,8 +18,9 @@ public:
 
     /// From RunnerRoutes.yaml. A character without a route of its own takes the first character's.
     static Route RouteFor(int a_stageNum, int a_charaId = 0);
-    /// Goes to the runner with this stage chosen, and waits until the intro is over.
-    static void StartRun(Driver& a_driver, int a_stageNum);
+    /// Goes to the runner with this stage chosen, and waits until the intro is over. `a_runFrame` runs each frame of
+    /// the wait, which by default the driver runs without drawing.
+    static void StartRun(Driver& a_driver, int a_stageNum, const std::function<void()>& a_runFrame = {});
 
     explicit RunnerBot(Route a_route) : m_route(std::move(a_route)) {}
 
