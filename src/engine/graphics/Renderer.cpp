@@ -1,5 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/AssetStore.h"
@@ -35,6 +37,8 @@ Color LetterboxColor() {
 void Renderer::DrawFrame(unsigned a_framebuffer) {
     DrawPreparation::BeginFrame();
     m_list.Build();
+    // From the second frame on, as the first one is the launch's. Before the picture, which covers what it draws.
+    if (std::exchange(m_hasDrawn, true) && !m_shaderWarming.IsDone()) m_shaderWarming.DrawNext(m_batch, a_framebuffer);
     m_batch.BeginFrame(Screen::PictureSize());
     DrawTextureCameras();
     m_batch.BeginView({a_framebuffer, {{0, 0}, Screen::WindowSize()}}, Mat4(1));

@@ -8,6 +8,7 @@
 #include "engine/graphics/Batch.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/ShaderWarming.h"
 
 namespace engine {
 
@@ -54,6 +55,8 @@ private:
     /// The picture so far and the one an effect draws; unused while drawing can go straight to the window.
     std::array<RenderTexture, 2> m_pictures;
     std::optional<Color> m_letterboxColor;
+    ShaderWarming m_shaderWarming;
+    bool m_hasDrawn = false;
     bool m_isKeepingNextFrame = false;
     std::optional<Image> m_keptFrame;
     std::int64_t m_keptFrameNumber = -1;

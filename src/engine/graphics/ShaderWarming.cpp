@@ -1,0 +1,110 @@
+#include "engine/graphics/ShaderWarming.h"
+
+#include <array>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/AssetStore.h"
+#include "engine/graphics/Batch.h"
+#include "engine/graphics/ClipSpace.h"
+#include "engine/graphics/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2i kOnePixel{1, 1};
+constexpr int kSide = 2;
+/// Drawn by the batch itself when no other shader is named.
+constexpr const char* kSpriteShader = "sprite";
+constexpr const char* kSolidShader = "solid";
+
+/// Two texels a side of transparent colour, sampled as an atlas page is: with its half-size level or without.
+class ColourSample final : public Texture {
+public:
+    explicit ColourSample(bool a_hasHalfSize) : m_hasHalfSize(a_hasHalfSize) { m_size = Vec2i(kSide); }
+
+private:
+    void Upload(bool a_isNew) override {
+        if (!a_isNew) return;
+        const std::array<uint8_t, kSide * kSide * 4> clear{};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        if (!m_hasHalfSize) return;
+        // As FileTexture keeps its half-size copy.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    }
+
+    bool m_hasHalfSize;
+};
+
+}  // namespace
+
+ShaderWarming::ShaderWarming() = default;
+ShaderWarming::~ShaderWarming() = default;
+
+bool ShaderWarming::IsDone() const {
+    return m_isListed && m_next >= m_ways.size();
+}
+
+void ShaderWarming::ListWays() {
+    m_isListed = true;
+    std::vector<Way> ways;
+    // The ways that the batch draws sprites, letters and plain colour.
+    for (const Mixing mixing : {Mixing::Replace, Mixing::Over, Mixing::Multiply}) {
+        ways.push_back({kSolidShader, Sampled::Nothing, mixing, false});
+        ways.push_back({kSpriteShader, Sampled::Colour, mixing, false});
+    }
+    ways.push_back({kSpriteShader, Sampled::Coverage, Mixing::Over, false});
+    ways.push_back({kSpriteShader, Sampled::ColourWithHalfSize, Mixing::Replace, false});
+    ways.push_back({kSpriteShader, Sampled::ColourWithHalfSize, Mixing::Over, false});
+    // Materials and screen effects, which copy a picture or blend it over another.
+    for (const std::string& shader : Assets().Names("shaders", ".frag")) {
+        if (shader == kSpriteShader || shader == kSolidShader) continue;
+        for (const Mixing mixing : {Mixing::Replace, Mixing::Over})
+            ways.push_back({shader, Sampled::Colour, mixing, false});
+    }
+    // Effects draw the same ways into the screen-sized pictures between them.
+    m_ways = ways;
+    for (Way& way : ways) way.m_isIntoTexture = true;
+    m_ways.insert(m_ways.end(), ways.begin(), ways.end());
+}
+
+Texture& ShaderWarming::TextureFor(Sampled a_sampled) {
+    const auto make = [](std::unique_ptr<Texture>& a_texture, auto a_make) -> Texture& {
+        if (!a_texture) a_texture = a_make();
+        return *a_texture;
+    };
+    switch (a_sampled) {
+        case Sampled::ColourWithHalfSize:
+            return make(m_colourWithHalfSize, [] { return std::make_unique<ColourSample>(true); });
+        case Sampled::Coverage: return make(m_coverage, [] { return std::make_unique<CoverageTexture>(Vec2i(kSide)); });
+        default: return make(m_colour, [] { return std::make_unique<ColourSample>(false); });
+    }
+}
+
+void ShaderWarming::DrawNext(Batch& a_batch, unsigned a_window) {
+    if (!m_isListed) ListWays();
+    if (IsDone()) return;
+    const Way& way = m_ways[m_next++];
+    if (way.m_isIntoTexture && !m_target) m_target = std::make_unique<RenderTexture>(kOnePixel);
+    const Surface surface = way.m_isIntoTexture ? m_target->AsSurface() : Surface{a_window, {{0, 0}, kOnePixel}};
+    // One pixel is the whole screen, so that the batch judges it worth drawing without blending.
+    a_batch.BeginFrame(kOnePixel);
+    a_batch.BeginView(surface, Mat4(1));
+    const Blend blend = way.m_mixing == Mixing::Multiply ? Blend::Multiply : Blend::Normal;
+    const float alpha = way.m_mixing == Mixing::Replace ? 1.0f : 0.5f;
+    a_batch.BeginDrawable(Mat4(1), {1, 1, 1, alpha}, blend, nullptr);
+    if (way.m_sampled == Sampled::Nothing) {
+        a_batch.Quad(kWholeView, {});
+    } else if (way.m_shader == kSpriteShader) {
+        a_batch.SetTexture(&TextureFor(way.m_sampled), way.m_mixing == Mixing::Replace);
+        a_batch.Quad(kWholeView, RenderTexture::kWholeUv);
+    } else {
+        m_shading.SetShader(way.m_shader);
+        a_batch.Cover(surface, TextureFor(way.m_sampled), &m_shading, way.m_mixing != Mixing::Replace);
+    }
+    a_batch.Flush();
+}
+
+}  // namespace engine
