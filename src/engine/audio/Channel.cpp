@@ -11,6 +11,10 @@ namespace {
 
 /// All of a stream's buffers together last about two seconds, which outlasts a scene load.
 constexpr int kFramesPerBuffer = 8192;
+/// Decoding all of them at once took a frame: a stream starts on these, and the rest are decoded and queued a few an
+/// update, before a scene change can stall.
+constexpr int kFirstBuffers = 2;
+constexpr int kBuffersAddedPerUpdate = 2;
 constexpr int kFadeUpdates = 4;
 
 void Fill(unsigned a_buffer, const SoundFile& a_file, std::span<const float> a_samples) {
@@ -41,7 +45,7 @@ Channel::Channel(std::unique_ptr<SoundFile> a_stream, bool a_loop)
     : m_loop(a_loop), m_stream(std::move(a_stream)), m_samples(kFramesPerBuffer * m_stream->Channels()) {
     alGenSources(1, &m_source);
     alGenBuffers(kStreamBuffers, m_streamBuffers.data());
-    for (const unsigned buffer : m_streamBuffers) Queue(buffer);
+    AddBuffers(kFirstBuffers);
 }
 
 Channel::~Channel() {
@@ -82,6 +86,10 @@ void Channel::Queue(unsigned a_buffer) {
     alSourceQueueBuffers(m_source, 1, &a_buffer);
 }
 
+void Channel::AddBuffers(int a_count) {
+    for (; a_count > 0 && m_buffersStarted < kStreamBuffers; --a_count) Queue(m_streamBuffers[m_buffersStarted++]);
+}
+
 void Channel::Feed() {
     // Read first: a source that runs dry during the refill must not be restarted over buffers it has played.
     const bool ranDry = State() == AL_STOPPED;
@@ -90,6 +98,7 @@ void Channel::Feed() {
         alSourceUnqueueBuffers(m_source, 1, &buffer);
         Queue(buffer);
     }
+    AddBuffers(kBuffersAddedPerUpdate);
     if (ranDry && IntOf(m_source, AL_BUFFERS_QUEUED) > 0) alSourcePlay(m_source);
 }
 

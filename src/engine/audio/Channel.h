@@ -33,6 +33,8 @@ private:
 
     int State() const;
     void Queue(unsigned a_buffer);
+    /// Queues up to so many buffers that have never been queued.
+    void AddBuffers(int a_count);
     void Feed();
 
     unsigned m_source = 0;
@@ -42,6 +44,7 @@ private:
 
     std::unique_ptr<SoundFile> m_stream;
     std::array<unsigned, kStreamBuffers> m_streamBuffers{};
+    int m_buffersStarted = 0;
     std::vector<float> m_samples;
 };
 
