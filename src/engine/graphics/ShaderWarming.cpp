@@ -1,6 +1,7 @@
 #include "engine/graphics/ShaderWarming.h"
 
 #include <array>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 
@@ -17,6 +18,8 @@ constexpr int kSide = 2;
 /// Drawn by the batch itself when no other shader is named.
 constexpr const char* kSpriteShader = "sprite";
 constexpr const char* kSolidShader = "solid";
+/// What a material draws with when it names no shader of its own.
+constexpr const char* kMaterialShader = "material";
 
 /// Two texels a side of transparent colour, sampled as an atlas page is: with its half-size level or without.
 class ColourSample final : public Texture {
@@ -49,25 +52,27 @@ bool ShaderWarming::IsDone() const {
 
 void ShaderWarming::ListWays() {
     m_isListed = true;
-    std::vector<Way> ways;
-    // The ways that the batch draws sprites, letters and plain colour.
-    for (const Mixing mixing : {Mixing::Replace, Mixing::Over, Mixing::Multiply}) {
-        ways.push_back({kSolidShader, Sampled::Nothing, mixing, false});
-        ways.push_back({kSpriteShader, Sampled::Colour, mixing, false});
+    // Only the ways that the game draws: each that is never drawn holds its compiled code for nothing.
+    for (const bool isIntoTexture : {false, true}) {
+        const auto add = [&](std::string_view a_shader, Sampled a_sampled, Mixing a_mixing) {
+            m_ways.push_back({std::string(a_shader), a_sampled, a_mixing, isIntoTexture});
+        };
+        // Plain colour, such as the fade; sprites, opaque backdrops, letters; sprites under a material.
+        for (const Mixing mixing : {Mixing::Replace, Mixing::Over}) {
+            add(kSolidShader, Sampled::Nothing, mixing);
+            add(kSpriteShader, Sampled::Colour, mixing);
+        }
+        for (const Sampled sampled : {Sampled::ColourWithHalfSize, Sampled::Coverage})
+            add(kSpriteShader, sampled, Mixing::Over);
+        for (const Sampled sampled : {Sampled::Colour, Sampled::ColourWithHalfSize})
+            add(kMaterialShader, sampled, Mixing::Over);
+        // Screen effects copy a picture, and blend one over another only between the pictures of a frame.
+        for (const std::string& shader : Assets().Names("shaders", ".frag")) {
+            if (shader == kSpriteShader || shader == kSolidShader || shader == kMaterialShader) continue;
+            add(shader, Sampled::Colour, Mixing::Replace);
+            if (isIntoTexture) add(shader, Sampled::Colour, Mixing::Over);
+        }
     }
-    ways.push_back({kSpriteShader, Sampled::Coverage, Mixing::Over, false});
-    ways.push_back({kSpriteShader, Sampled::ColourWithHalfSize, Mixing::Replace, false});
-    ways.push_back({kSpriteShader, Sampled::ColourWithHalfSize, Mixing::Over, false});
-    // Materials and screen effects, which copy a picture or blend it over another.
-    for (const std::string& shader : Assets().Names("shaders", ".frag")) {
-        if (shader == kSpriteShader || shader == kSolidShader) continue;
-        for (const Mixing mixing : {Mixing::Replace, Mixing::Over})
-            ways.push_back({shader, Sampled::Colour, mixing, false});
-    }
-    // Effects draw the same ways into the screen-sized pictures between them.
-    m_ways = ways;
-    for (Way& way : ways) way.m_isIntoTexture = true;
-    m_ways.insert(m_ways.end(), ways.begin(), ways.end());
 }
 
 Texture& ShaderWarming::TextureFor(Sampled a_sampled) {
@@ -92,9 +97,8 @@ void ShaderWarming::DrawNext(Batch& a_batch, unsigned a_window) {
     // One pixel is the whole screen, so that the batch judges it worth drawing without blending.
     a_batch.BeginFrame(kOnePixel);
     a_batch.BeginView(surface, Mat4(1));
-    const Blend blend = way.m_mixing == Mixing::Multiply ? Blend::Multiply : Blend::Normal;
     const float alpha = way.m_mixing == Mixing::Replace ? 1.0f : 0.5f;
-    a_batch.BeginDrawable(Mat4(1), {1, 1, 1, alpha}, blend, nullptr);
+    a_batch.BeginDrawable(Mat4(1), {1, 1, 1, alpha}, Blend::Normal, nullptr);
     if (way.m_sampled == Sampled::Nothing) {
         a_batch.Quad(kWholeView, {});
     } else if (way.m_shader == kSpriteShader) {

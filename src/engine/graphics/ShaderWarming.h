@@ -29,7 +29,7 @@ public:
 
 private:
     enum class Sampled { Nothing, Colour, ColourWithHalfSize, Coverage };
-    enum class Mixing { Replace, Over, Multiply };
+    enum class Mixing { Replace, Over };
     struct Way {
         std::string m_shader;
         Sampled m_sampled;
