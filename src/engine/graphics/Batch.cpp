@@ -41,11 +41,18 @@ void Batch::BeginView(const Surface& a_surface, const Mat4& a_worldToClip) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, a_surface.m_framebuffer);
     glViewport(area.m_corner.x, area.m_corner.y, area.m_size.x, area.m_size.y);
     SetClip(kWholeView);
+    m_colorMatrix.reset();
+}
+
+void Batch::SetColorMatrix(const std::optional<glm::mat3>& a_matrix) {
+    Flush();
+    m_colorMatrix = a_matrix;
 }
 
 void Batch::Clear(Color a_color) {
     Flush();
-    glClearColor(a_color.r * a_color.a, a_color.g * a_color.a, a_color.b * a_color.a, a_color.a);
+    const Vec3 rgb = (m_colorMatrix ? *m_colorMatrix : glm::mat3(1)) * Vec3(a_color.r, a_color.g, a_color.b);
+    glClearColor(rgb.r * a_color.a, rgb.g * a_color.a, rgb.b * a_color.a, a_color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -162,9 +169,12 @@ void Batch::Flush() {
 
 void Batch::ApplyState() const {
     const Shading* shading = m_gathered.m_shading;
-    const Shader* shader = shading ? &Shader::Named(shading->ShaderName()) : nullptr;
-    if (!shader || !shader->IsUsable()) shader = &Shader::Named(m_gathered.m_texture ? "sprite" : "solid");
-    shader->Use(shading);
+    const bool isColorMapped = m_colorMatrix.has_value();
+    const Shader* shader = shading ? &Shader::Named(shading->ShaderName(), isColorMapped) : nullptr;
+    if (!shader || !shader->IsUsable()) {
+        shader = &Shader::Named(m_gathered.m_texture ? "sprite" : "solid", isColorMapped);
+    }
+    shader->Use(shading, m_colorMatrix.value_or(glm::mat3(1)));
     if (m_gathered.m_texture) m_gathered.m_texture->Bind();
     if (m_gathered.m_mixing == State::Mixing::Replace) {
         glDisable(GL_BLEND);

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include <glm/mat3x3.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -64,7 +67,10 @@ public:
     // For the renderer.
 
     void BeginFrame(Vec2i a_screenPixels);
+    /// Ends any colour matrix.
     void BeginView(const Surface& a_surface, const Mat4& a_worldToClip);
+    /// Maps the colour of all that follows in this view, clearing included, as a screen effect of colour alone would.
+    void SetColorMatrix(const std::optional<glm::mat3>& a_matrix);
     void Clear(Color a_color);
     /// In the view's coordinates, -1..1.
     void SetClip(const Rect& a_clip);
@@ -108,6 +114,7 @@ private:
     Blend m_blend = Blend::Normal;
     const Material* m_material = nullptr;
     const Shading* m_shading = nullptr;
+    std::optional<glm::mat3> m_colorMatrix;
 
     float m_screenPixels = 1;
     DrawStatistics m_statistics;

@@ -1,5 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
+#include <cstdint>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -83,6 +84,7 @@ void Renderer::DrawTextureCameras() {
 
 void Renderer::DrawScreenCameras(const Surface& a_output) {
     FindEffects();
+    FoldColorEffects();
     const bool isStretched = Screen::PictureSize() != a_output.m_area.m_size;
     // The last effect draws straight into the window, and so do the cameras after it.
     const auto surfaceAfter = [&](size_t a_effectsDone) {
@@ -95,7 +97,7 @@ void Renderer::DrawScreenCameras(const Surface& a_output) {
     }
     for (const Camera* camera : Camera::All()) {
         if (!camera->DrawsToScreen()) continue;
-        DrawCamera(*camera, ViewportOf(*camera, surfaceAfter(done)));
+        DrawCamera(*camera, ViewportOf(*camera, surfaceAfter(done)), ColorMatrixOf(*camera));
         for (; done < m_effects.size() && m_effects[done].m_camera == camera; ++done) {
             EffectPass pass(m_batch, m_pictures[done % 2], surfaceAfter(done + 1));
             m_effects[done].m_effect->Apply(pass);
@@ -121,8 +123,64 @@ void Renderer::FindEffects() {
     }
 }
 
-void Renderer::DrawCamera(const Camera& a_camera, const Surface& a_surface) {
+// A pass of an effect of colour alone maps the colour of each pixel of the picture so far. Blending is linear in the
+// colours, so mapping each drawable's colour as it is drawn gives the same picture, and saves a whole-screen pass and
+// a change of target. That holds for effects ahead of any that needs the picture itself, and over drawables that do
+// not multiply with what lies under them.
+void Renderer::FoldColorEffects() {
+    m_colorMatrices.clear();
+    if (!m_isFoldingColorEffects) return;
+    const size_t multiplying = FirstCameraThatMultiplies();
+    std::vector<glm::mat3> matrices;
+    size_t cameraIndex = 0;
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->DrawsToScreen()) continue;
+        for (size_t at = matrices.size(); at < m_effects.size() && m_effects[at].m_camera == camera; ++at) {
+            const std::optional<glm::mat3> matrix = m_effects[at].m_effect->ColorMatrix();
+            if (!matrix || cameraIndex >= multiplying) break;
+            matrices.push_back(*matrix);
+        }
+        if (matrices.size() < m_effects.size() && m_effects[matrices.size()].m_camera == camera) break;
+        ++cameraIndex;
+    }
+    // Each camera draws under the effects of its own and of the cameras after it, the earliest applied first.
+    size_t next = 0;
+    for (const Camera* camera : Camera::All()) {
+        if (next == matrices.size()) break;
+        if (!camera->DrawsToScreen()) continue;
+        glm::mat3 product(1);
+        for (size_t at = next; at < matrices.size(); ++at) product = matrices[at] * product;
+        m_colorMatrices.emplace_back(camera, product);
+        while (next < matrices.size() && m_effects[next].m_camera == camera) ++next;
+    }
+    m_effects.erase(m_effects.begin(), m_effects.begin() + static_cast<std::ptrdiff_t>(matrices.size()));
+}
+
+size_t Renderer::FirstCameraThatMultiplies() const {
+    size_t first = SIZE_MAX;
+    for (const DrawList::Item& item : m_list.Items()) {
+        if (item.m_drawable->GetBlend() != Blend::Multiply) continue;
+        size_t index = 0;
+        for (const Camera* camera : Camera::All()) {
+            if (index >= first) break;
+            if (!camera->DrawsToScreen()) continue;
+            if (camera->Shows(*item.m_drawable->GetNode())) first = index;
+            ++index;
+        }
+    }
+    return first;
+}
+
+std::optional<glm::mat3> Renderer::ColorMatrixOf(const Camera& a_camera) const {
+    for (const auto& [camera, matrix] : m_colorMatrices) {
+        if (camera == &a_camera) return matrix;
+    }
+    return std::nullopt;
+}
+
+void Renderer::DrawCamera(const Camera& a_camera, const Surface& a_surface, const std::optional<glm::mat3>& a_color) {
     m_batch.BeginView(a_surface, a_camera.WorldToClip());
+    m_batch.SetColorMatrix(a_color);
     if (a_camera.Background().a > 0 || !a_camera.DrawsToScreen()) m_batch.Clear(a_camera.Background());
     ProjectClips(a_camera);
     int clip = DrawList::kNone;

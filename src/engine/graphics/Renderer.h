@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <glm/mat3x3.hpp>
+
 #include "engine/graphics/Batch.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/RenderTexture.h"
@@ -32,6 +34,10 @@ public:
     /// The frame kept during this one, if there is one; a frame kept earlier is dropped. Ends the request.
     std::optional<Image> TakeKeptFrame();
 
+    /// Effects of colour alone are worked into the drawing where they can be; this draws each as a pass instead, to
+    /// compare the two.
+    void SetFoldsColorEffects(bool a_isFolding) { m_isFoldingColorEffects = a_isFolding; }
+
     /// Of the last frame drawn.
     const DrawStatistics& Statistics() const { return m_batch.Statistics(); }
 
@@ -44,7 +50,10 @@ private:
     void DrawTextureCameras();
     void DrawScreenCameras(const Surface& a_output);
     void FindEffects();
-    void DrawCamera(const Camera& a_camera, const Surface& a_surface);
+    void FoldColorEffects();
+    size_t FirstCameraThatMultiplies() const;
+    void DrawCamera(const Camera& a_camera, const Surface& a_surface, const std::optional<glm::mat3>& a_color = {});
+    std::optional<glm::mat3> ColorMatrixOf(const Camera& a_camera) const;
     void ProjectClips(const Camera& a_camera);
     Surface Picture(size_t a_index);
 
@@ -52,11 +61,14 @@ private:
     DrawList m_list;
     std::vector<Rect> m_clips;
     std::vector<CameraEffect> m_effects;
+    /// The screen cameras that draw under a colour matrix, from the effects of colour alone that they lie under.
+    std::vector<std::pair<const Camera*, glm::mat3>> m_colorMatrices;
     /// The picture so far and the one an effect draws; unused while drawing can go straight to the window.
     std::array<RenderTexture, 2> m_pictures;
     std::optional<Color> m_letterboxColor;
     ShaderWarming m_shaderWarming;
     bool m_hasDrawn = false;
+    bool m_isFoldingColorEffects = true;
     bool m_isKeepingNextFrame = false;
     std::optional<Image> m_keptFrame;
     std::int64_t m_keptFrameNumber = -1;

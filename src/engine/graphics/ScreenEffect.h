@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include <glm/mat3x3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/graphics/Surface.h"
 
@@ -40,6 +44,9 @@ public:
     /// An idle effect is left out of the frame, at no cost.
     virtual bool IsIdle() const { return false; }
     virtual void Apply(EffectPass& a_pass) = 0;
+    /// For an effect whose Apply changes each pixel's colour alone, by a matrix: that matrix. The renderer then works
+    /// it into the colours of what it covers, when nothing there needs the picture itself, and Apply is not called.
+    virtual std::optional<glm::mat3> ColorMatrix() const { return std::nullopt; }
 };
 
 }  // namespace engine

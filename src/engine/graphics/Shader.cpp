@@ -35,11 +35,24 @@ in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 float Luminance(vec3 a_color) { return dot(a_color, vec3(0.299, 0.587, 0.114)); }
-#line 1
+)";
+// So that a compiler's message gives the line in the shader's own file.
+constexpr const char* kFirstLineOfFile = "#line 1\n";
+
+// The colour-mapped variant renames the shader's own main, and maps the colour that it writes.
+constexpr const char* kColorMappedPrelude = "#define main ShadedMain\n";
+constexpr const char* kColorMappedEnding = R"(
+#undef main
+uniform mat3 u_colorMatrix;
+void main() {
+    ShadedMain();
+    o_color.rgb = u_colorMatrix * o_color.rgb;
+}
 )";
 
 struct ShaderCache {
     std::map<std::string, Shader, std::less<>> m_shaders;
+    std::map<std::string, Shader, std::less<>> m_colorMapped;
 };
 
 void Attach(GLuint a_program, GLenum a_stage, const char* a_source, std::string_view a_name) {
@@ -59,13 +72,15 @@ void Attach(GLuint a_program, GLenum a_stage, const char* a_source, std::string_
 
 }  // namespace
 
-const Shader& Shader::Named(std::string_view a_name) {
-    auto& shaders = RunLocal<ShaderCache>().m_shaders;
+const Shader& Shader::Named(std::string_view a_name, bool a_isColorMapped) {
+    ShaderCache& cache = RunLocal<ShaderCache>();
+    auto& shaders = a_isColorMapped ? cache.m_colorMapped : cache.m_shaders;
     const auto found = shaders.find(a_name);
-    return (found != shaders.end() ? found : shaders.try_emplace(std::string(a_name), a_name).first)->second;
+    if (found != shaders.end()) return found->second;
+    return shaders.try_emplace(std::string(a_name), a_name, a_isColorMapped).first->second;
 }
 
-Shader::Shader(std::string_view a_name) {
+Shader::Shader(std::string_view a_name, bool a_isColorMapped) {
     const std::string file = ShaderName::FileOf(a_name);
     if (file.empty()) {
         Log::Error("There is no shader named '{}'", a_name);
@@ -73,12 +88,15 @@ Shader::Shader(std::string_view a_name) {
     }
     m_program = glCreateProgram();
     Attach(m_program, GL_VERTEX_SHADER, kVertexSource, a_name);
-    Attach(m_program, GL_FRAGMENT_SHADER, (kFragmentPrelude + ReadWholeFile(file)).c_str(), a_name);
+    const std::string source = std::string(kFragmentPrelude) + (a_isColorMapped ? kColorMappedPrelude : "") +
+                               kFirstLineOfFile + ReadWholeFile(file) + (a_isColorMapped ? kColorMappedEnding : "");
+    Attach(m_program, GL_FRAGMENT_SHADER, source.c_str(), a_name);
     glLinkProgram(m_program);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(m_program, GL_LINK_STATUS, &isLinked);
     if (isLinked) {
         FindUniforms();
+        m_colorMatrixLocation = glGetUniformLocation(m_program, "u_colorMatrix");
         return;
     }
     Log::Error("The shader '{}' does not link", a_name);
@@ -103,8 +121,9 @@ void Shader::FindUniforms() {
     }
 }
 
-void Shader::Use(const Shading* a_values) const {
+void Shader::Use(const Shading* a_values, const glm::mat3& a_colorMatrix) const {
     glUseProgram(m_program);
+    if (m_colorMatrixLocation >= 0) glUniformMatrix3fv(m_colorMatrixLocation, 1, GL_FALSE, &a_colorMatrix[0][0]);
     for (const Uniform& uniform : m_uniforms) {
         const Vec4 value = a_values ? a_values->GetVector(uniform.m_name) : Vec4(0);
         switch (uniform.m_type) {

@@ -1,6 +1,7 @@
 #include "engine/graphics/ShaderEffect.h"
 
 #include "engine/core/Fields.h"
+#include "engine/graphics/ColorMatrix.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ void ShaderEffect::Apply(EffectPass& a_pass) {
     m_shading.SetShader(m_shader.m_name);
     m_shading.SetFloat("_Strength", m_strength);
     a_pass.Output(a_pass.Source(), &m_shading);
+}
+
+std::optional<glm::mat3> ShaderEffect::ColorMatrix() const {
+    return ColorMatrixOf(m_shader.m_name, m_strength);
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
 
     bool IsIdle() const override { return m_strength <= 0 || m_shader.m_name.empty(); }
     void Apply(EffectPass& a_pass) override;
+    /// Of a shader that only changes colours, such as `monochrome` and `sepia`.
+    std::optional<glm::mat3> ColorMatrix() const override;
 
 protected:
     ShaderName m_shader;

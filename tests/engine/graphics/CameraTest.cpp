@@ -2,6 +2,7 @@
 
 #include "engine/graphics/BlurEffect.h"
 #include "engine/graphics/PixelTest.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/ShaderEffect.h"
@@ -83,6 +84,44 @@ TEST_F(CameraTest, EffectsChainOverLowerCamerasOnlyAndAreFreeWhenIdle) {
     Shoot();
     EXPECT_EQ(At(-100, 100), kRed);
     EXPECT_EQ(Statistics().m_drawCalls, 2);
+}
+
+TEST_F(CameraTest, ColourFiltersWorkedIntoTheDrawingGiveThePictureOfTheirPass) {
+    // Opaque, half-transparent, added and colour-shifted art under a grey filter, a camera's own background, more art,
+    // and a sepia filter over all of it.
+    Build(R"(
+children:
+  - {Sprite: {sprite: test/quarters, size: 600}}
+  - {pos: [100, 100], Sprite: {sprite: test/glass, size: 300}}
+  - {pos: [-150, -150], Sprite: {sprite: test/green, size: 200, blend: Additive, color: FFFFFF/0.5}}
+  - {pos: [150, -150], Material: {hue: 0.3, saturation: 0.5}, Sprite: {sprite: test/red, size: 150}}
+  - {name: Grey, Camera: {layers: Filter, depth: 1}, ShaderEffect: {shader: monochrome, strength: 0.6}}
+  - {name: Sky, Camera: {layers: Enemy, depth: 2, background: 3366CC/0.5, viewport: [0, 0.8, 1, 0.2]}}
+  - {name: Sepia, Camera: {layers: UI, depth: 3}, ShaderEffect: {shader: sepia}}
+  - {layer: UI, pos: [0, 400], Sprite: {sprite: test/glass, size: 200, order: 5}}
+)");
+    const auto shootBothWays = [&] {
+        Shoot();
+        const Image folded = m_shot;
+        const float foldedLayers = Statistics().m_filledLayers;
+        RunLocal<Renderer>().SetFoldsColorEffects(false);
+        Shoot();
+        RunLocal<Renderer>().SetFoldsColorEffects(true);
+        int largest = 0;
+        for (size_t at = 0; at < folded.m_bytes.size(); ++at)
+            largest = std::max(largest, std::abs(int(folded.m_bytes[at]) - int(m_shot.m_bytes[at])));
+        return std::pair{largest, Statistics().m_filledLayers - foldedLayers};
+    };
+    const auto [difference, layersSaved] = shootBothWays();
+    EXPECT_LE(difference, 2) << "only rounding differs";
+    EXPECT_NEAR(layersSaved, 2, 0.01) << "both filters are folded";
+    EXPECT_NE(At(-150, 150), kRed) << "the filters took effect";
+
+    // What multiplies with the picture under it does not mix linearly, so the filters over it stay passes.
+    Build("{layer: Enemy, pos: [0, 600], Sprite: {sprite: test/green, size: 100, blend: Multiply}}");
+    const auto [differenceWithMultiply, layersSavedWithMultiply] = shootBothWays();
+    EXPECT_LE(differenceWithMultiply, 2);
+    EXPECT_NEAR(layersSavedWithMultiply, 1, 0.01) << "only the grey filter, below the multiplying art, is folded";
 }
 
 TEST_F(CameraTest, RadialBlurSmearsAwayFromItsCentre) {
