@@ -35,6 +35,8 @@ struct Rect {
     bool Contains(Vec2 a_point) const {
         return a_point.x >= m_min.x && a_point.y >= m_min.y && a_point.x <= Max().x && a_point.y <= Max().y;
     }
+
+    bool operator==(const Rect&) const = default;
 };
 
 inline float Clamp01(float a_value) {

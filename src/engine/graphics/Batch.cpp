@@ -155,33 +155,149 @@ std::array<uint8_t, 4> Batch::Pack(Color a_color) const {
 
 void Batch::Flush() {
     if (m_indices.empty()) return;
-    ApplyState();
-    const GpuVertex& first = m_vertices.front();
-    glVertexAttribPointer(Shader::kPosition, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), &first.m_position);
-    glVertexAttribPointer(Shader::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), &first.m_uv);
-    glVertexAttribPointer(Shader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), &first.m_color);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_INT, m_indices.data());
-    ++m_statistics.m_drawCalls;
-    m_statistics.m_triangles += static_cast<int>(m_indices.size() / 3);
+    if (m_recording) {
+        const Shading* values = m_gathered.m_shading;
+        m_recording->m_calls.push_back({m_gathered, values ? std::optional<Shading>(*values) : std::nullopt,
+                                        m_colorMatrix, m_clip, std::move(m_vertices), std::move(m_indices)});
+    } else {
+        ApplyState(m_gathered, m_gathered.m_shading, m_colorMatrix);
+        Draw(m_vertices, m_indices);
+    }
     m_vertices.clear();
     m_indices.clear();
 }
 
-void Batch::ApplyState() const {
-    const Shading* shading = m_gathered.m_shading;
-    const bool isColorMapped = m_colorMatrix.has_value();
-    const Shader* shader = shading ? &Shader::Named(shading->ShaderName(), isColorMapped) : nullptr;
+void Batch::Draw(std::span<const GpuVertex> a_vertices, std::span<const uint32_t> a_indices) {
+    const GpuVertex& first = a_vertices.front();
+    glVertexAttribPointer(Shader::kPosition, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), &first.m_position);
+    glVertexAttribPointer(Shader::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), &first.m_uv);
+    glVertexAttribPointer(Shader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), &first.m_color);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(a_indices.size()), GL_UNSIGNED_INT, a_indices.data());
+    ++m_statistics.m_drawCalls;
+    m_statistics.m_triangles += static_cast<int>(a_indices.size() / 3);
+}
+
+void Batch::ApplyState(const State& a_state, const Shading* a_values,
+                       const std::optional<glm::mat3>& a_colorMatrix) const {
+    const bool isColorMapped = a_colorMatrix.has_value();
+    const Shader* shader = a_values ? &Shader::Named(a_values->ShaderName(), isColorMapped) : nullptr;
     if (!shader || !shader->IsUsable()) {
-        shader = &Shader::Named(m_gathered.m_texture ? "sprite" : "solid", isColorMapped);
+        shader = &Shader::Named(a_state.m_texture ? "sprite" : "solid", isColorMapped);
     }
-    shader->Use(shading, m_colorMatrix.value_or(glm::mat3(1)));
-    if (m_gathered.m_texture) m_gathered.m_texture->Bind();
-    if (m_gathered.m_mixing == State::Mixing::Replace) {
+    shader->Use(a_values, a_colorMatrix.value_or(glm::mat3(1)));
+    if (a_state.m_texture) a_state.m_texture->Bind();
+    if (a_state.m_mixing == State::Mixing::Replace) {
         glDisable(GL_BLEND);
         return;
     }
     glEnable(GL_BLEND);
-    glBlendFunc(m_gathered.m_mixing == State::Mixing::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(a_state.m_mixing == State::Mixing::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Batch::BeginRecording() {
+    Flush();
+    m_recording.emplace();
+    m_layersBeforeRecording = m_statistics.m_filledLayers;
+}
+
+Batch::Recording Batch::EndRecording() {
+    Flush();
+    Recording recording = std::move(*m_recording);
+    m_recording.reset();
+    recording.m_layers = m_statistics.m_filledLayers - m_layersBeforeRecording;
+    m_statistics.m_filledLayers = m_layersBeforeRecording;
+    return recording;
+}
+
+void Batch::Replay(const Recording& a_recording) {
+    Flush();
+    const Rect clip = m_clip;
+    for (const Recording::Call& call : a_recording.m_calls) {
+        SetClip(call.m_clip);
+        ApplyState(call.m_state, call.m_values ? &*call.m_values : nullptr, call.m_colorMatrix);
+        Draw(call.m_vertices, call.m_indices);
+    }
+    m_statistics.m_filledLayers += a_recording.m_layers;
+    SetClip(clip);
+}
+
+bool Batch::Recording::IsKeepable() const {
+    return std::ranges::all_of(m_calls, [](const Call& a_call) {
+        const Texture* texture = a_call.m_state.m_texture;
+        return a_call.m_state.m_mixing != State::Mixing::Multiply &&
+               (!texture || dynamic_cast<const FileTexture*>(texture));
+    });
+}
+
+Rect Batch::Recording::Bounds(Vec2i a_pixels) const {
+    Vec2 low(1);
+    Vec2 high(-1);
+    for (const Call& call : m_calls) {
+        Vec2 callLow(1);
+        Vec2 callHigh(-1);
+        for (const GpuVertex& vertex : call.m_vertices) {
+            // A corner behind the eye has no place on the view: the shape may reach anywhere.
+            const Vec2 point = vertex.m_position.w > 0 ? Vec2(vertex.m_position) / vertex.m_position.w : Vec2(NAN);
+            if (glm::any(glm::isnan(point))) {
+                callLow = Vec2(-1);
+                callHigh = Vec2(1);
+                break;
+            }
+            callLow = glm::min(callLow, point);
+            callHigh = glm::max(callHigh, point);
+        }
+        low = glm::min(low, glm::max(callLow, call.m_clip.m_min));
+        high = glm::max(high, glm::min(callHigh, call.m_clip.Max()));
+    }
+    low = glm::clamp(low, -1.0f, 1.0f);
+    high = glm::clamp(high, low, Vec2(1.0f));
+    const Vec2 pixels(a_pixels);
+    const Vec2 first = glm::floor((low + 1.0f) / 2.0f * pixels);
+    const Vec2 last = glm::ceil((high + 1.0f) / 2.0f * pixels);
+    return Rect::FromCorners(first / pixels * 2.0f - 1.0f, last / pixels * 2.0f - 1.0f);
+}
+
+bool Batch::Recording::Hides(const Rect& a_area) const {
+    // An upright quad: four corners of one rectangle, each once, drawn as the two triangles that a quad is made of.
+    const auto rectangleOf = [](const Call& a_call, size_t a_quad) -> std::optional<Rect> {
+        const size_t first = a_quad * 4;
+        for (size_t at = 0; at < kQuadIndices.size(); ++at) {
+            if (a_call.m_indices[a_quad * 6 + at] != first + kQuadIndices[at]) return std::nullopt;
+        }
+        std::array<Vec2, 4> corners;
+        for (size_t at = 0; at < 4; ++at) {
+            const Vec4& position = a_call.m_vertices[first + at].m_position;
+            if (!(position.w > 0)) return std::nullopt;
+            corners[at] = Vec2(position) / position.w;
+        }
+        const Vec2 low = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+        const Vec2 high = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+        int found = 0;
+        for (const Vec2 corner : corners) {
+            const int side = (corner.x == low.x    ? 1
+                              : corner.x == high.x ? 2
+                                                   : 0) *
+                             (corner.y == low.y    ? 1
+                              : corner.y == high.y ? 3
+                                                   : 0);
+            if (side == 0) return std::nullopt;
+            found |= 1 << side;
+        }
+        if (found != (1 << 1 | 1 << 2 | 1 << 3 | 1 << 6)) return std::nullopt;
+        return Rect::FromCorners(glm::max(low, a_call.m_clip.m_min), glm::min(high, a_call.m_clip.Max()));
+    };
+    for (const Call& call : m_calls) {
+        if (call.m_state.m_mixing != State::Mixing::Replace) continue;
+        if (call.m_vertices.size() % 4 != 0 || call.m_indices.size() != call.m_vertices.size() / 4 * 6) continue;
+        for (size_t quad = 0; quad < call.m_vertices.size() / 4; ++quad) {
+            const std::optional<Rect> rect = rectangleOf(call, quad);
+            if (rect && rect->m_min.x <= a_area.m_min.x && rect->m_min.y <= a_area.m_min.y &&
+                rect->Max().x >= a_area.Max().x && rect->Max().y >= a_area.Max().y) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 float Batch::PixelsPerUnit() const {

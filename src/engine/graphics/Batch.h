@@ -11,13 +11,13 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/graphics/Blend.h"
+#include "engine/graphics/Shading.h"
 #include "engine/graphics/Surface.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
 
 class Material;
-class Shading;
 
 /// What one frame cost.
 struct DrawStatistics {
@@ -25,6 +25,8 @@ struct DrawStatistics {
     int m_triangles = 0;
     /// The area painted, in full screens.
     float m_filledLayers = 0;
+    /// How many kept layers had to be painted again.
+    int m_layersRepainted = 0;
 };
 
 /// Gathers quads and triangles into as few draw calls as their order allows, and drops those out of view.
@@ -78,12 +80,15 @@ public:
     /// Covers a surface with a drawn picture, through a shader if one is given.
     void Cover(const Surface& a_surface, Texture& a_picture, const Shading* a_shading, bool a_isBlended);
     const DrawStatistics& Statistics() const { return m_statistics; }
+    DrawStatistics& Statistics() { return m_statistics; }
 
 private:
     struct GpuVertex {
         Vec4 m_position;
         Vec2 m_uv;
         std::array<uint8_t, 4> m_color;
+
+        bool operator==(const GpuVertex&) const = default;
     };
 
     /// What cannot change within a draw call.
@@ -95,9 +100,52 @@ private:
         bool operator==(const State&) const = default;
     };
 
+public:
+    /// Draw calls held back, with everything that decides their pixels: the shapes as the view projects them, the
+    /// texture, the shader's values, the blending, the clip and the colour matrix.
+    class Recording {
+    public:
+        /// Whether they draw the same pixels as another recording, into a target of the same size.
+        bool operator==(const Recording& a_other) const { return m_calls == a_other.m_calls; }
+        bool IsEmpty() const { return m_calls.empty(); }
+        /// Whether their picture stays the same while the calls do: they read only art that never changes, and none
+        /// of them multiplies with what lies under it.
+        bool IsKeepable() const;
+        /// The part of the view that they may paint, -1..1, widened to whole pixels of a target of that size.
+        Rect Bounds(Vec2i a_pixels) const;
+        /// Whether an opaque rectangle among them covers that part of the view.
+        bool Hides(const Rect& a_area) const;
+
+    private:
+        friend class Batch;
+
+        struct Call {
+            State m_state;
+            /// The shader's values as they were, since the material may change them afterwards.
+            std::optional<Shading> m_values;
+            std::optional<glm::mat3> m_colorMatrix;
+            Rect m_clip;
+            std::vector<GpuVertex> m_vertices;
+            std::vector<uint32_t> m_indices;
+
+            bool operator==(const Call&) const = default;
+        };
+
+        std::vector<Call> m_calls;
+        float m_layers = 0;
+    };
+
+    /// The draw calls that follow are held back until EndRecording, and their area is not counted.
+    void BeginRecording();
+    Recording EndRecording();
+    /// Draws recorded calls into the current view, as they would have been drawn.
+    void Replay(const Recording& a_recording);
+
+private:
     std::array<uint8_t, 4> Pack(Color a_color) const;
     State::Mixing MixingFor(std::span<const Vertex> a_vertices, float a_layers) const;
-    void ApplyState() const;
+    void ApplyState(const State& a_state, const Shading* a_values, const std::optional<glm::mat3>& a_colorMatrix) const;
+    void Draw(std::span<const GpuVertex> a_vertices, std::span<const uint32_t> a_indices);
 
     std::vector<GpuVertex> m_vertices;
     std::vector<uint32_t> m_indices;
@@ -115,6 +163,8 @@ private:
     const Material* m_material = nullptr;
     const Shading* m_shading = nullptr;
     std::optional<glm::mat3> m_colorMatrix;
+    std::optional<Recording> m_recording;
+    float m_layersBeforeRecording = 0;
 
     float m_screenPixels = 1;
     DrawStatistics m_statistics;

@@ -14,6 +14,7 @@ namespace engine {
 void DrawList::Build() {
     m_items.clear();
     m_clips.clear();
+    m_cachedGroups.clear();
     m_units.clear();
     for (const Node* root : TheWorld().Roots()) Visit(*root, {});
     SortUnitsFrom(0);
@@ -39,10 +40,15 @@ void DrawList::Visit(const Node& a_node, Item a_inherited) {
         m_clips.push_back({group, a_inherited.m_clip});
         a_inherited.m_clip = static_cast<int>(m_clips.size()) - 1;
     }
+    if (group && group->IsCached() && a_inherited.m_cached == kNone) {
+        m_cachedGroups.push_back(group);
+        a_inherited.m_cached = static_cast<int>(m_cachedGroups.size()) - 1;
+    }
     for (size_t index = firstItem; index < m_items.size(); ++index) {
         Drawable* drawable = m_items[index].m_drawable;
         Material* named = drawable->NamedMaterial();
-        m_items[index] = {drawable, named ? named : a_inherited.m_material, a_inherited.m_alpha, a_inherited.m_clip};
+        m_items[index] = {drawable, named ? named : a_inherited.m_material, a_inherited.m_alpha, a_inherited.m_clip,
+                          a_inherited.m_cached};
         m_units.push_back({SortKey(a_node, drawable->Order()), index, index + 1});
     }
 

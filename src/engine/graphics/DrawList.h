@@ -22,6 +22,8 @@ public:
         float m_alpha = 1;
         /// The nearest clipping group, as a place in Clips().
         int m_clip = kNone;
+        /// The outermost cached group, as a place in CachedGroups(). The items of one come one after another.
+        int m_cached = kNone;
     };
 
     struct Clip {
@@ -34,6 +36,7 @@ public:
 
     std::span<const Item> Items() const { return m_items; }
     std::span<const Clip> Clips() const { return m_clips; }
+    std::span<const SortGroup* const> CachedGroups() const { return m_cachedGroups; }
 
 private:
     /// A drawable, or a whole group whose items are already in order: a run of m_items.
@@ -48,6 +51,7 @@ private:
 
     std::vector<Item> m_items;
     std::vector<Clip> m_clips;
+    std::vector<const SortGroup*> m_cachedGroups;
     std::vector<Unit> m_units;
     std::vector<Item> m_sorted;
 };

@@ -19,6 +19,9 @@
 namespace engine {
 namespace {
 
+/// No clipping group's index: the clip of the view is not known.
+constexpr int kClipUnknown = DrawList::kNone - 1;
+
 Surface ViewportOf(const Camera& a_camera, const Surface& a_screen) {
     const Vec2 scale = Vec2(a_screen.m_area.m_size) / Screen::Size();
     const Rect rect = a_camera.ScreenRect();
@@ -51,6 +54,7 @@ void Renderer::DrawFrame(unsigned a_framebuffer) {
     }
     m_batch.Clear(Color::Black());
     DrawScreenCameras(picture);
+    m_layers.EndFrame();
     DrawPreparation::EndFrame();
 }
 
@@ -126,18 +130,19 @@ void Renderer::FindEffects() {
 // A pass of an effect of colour alone maps the colour of each pixel of the picture so far. Blending is linear in the
 // colours, so mapping each drawable's colour as it is drawn gives the same picture, and saves a whole-screen pass and
 // a change of target. That holds for effects ahead of any that needs the picture itself, and over drawables that do
-// not multiply with what lies under them.
+// not multiply with what lies under them. Nor may they add light: a pass maps the sum after the window has clipped it
+// to white, and the drawing would map each part before, which comes out brighter.
 void Renderer::FoldColorEffects() {
     m_colorMatrices.clear();
     if (!m_isFoldingColorEffects) return;
-    const size_t multiplying = FirstCameraThatMultiplies();
+    const size_t mixing = FirstCameraThatMixes();
     std::vector<glm::mat3> matrices;
     size_t cameraIndex = 0;
     for (const Camera* camera : Camera::All()) {
         if (!camera->DrawsToScreen()) continue;
         for (size_t at = matrices.size(); at < m_effects.size() && m_effects[at].m_camera == camera; ++at) {
             const std::optional<glm::mat3> matrix = m_effects[at].m_effect->ColorMatrix();
-            if (!matrix || cameraIndex >= multiplying) break;
+            if (!matrix || cameraIndex >= mixing) break;
             matrices.push_back(*matrix);
         }
         if (matrices.size() < m_effects.size() && m_effects[matrices.size()].m_camera == camera) break;
@@ -156,10 +161,10 @@ void Renderer::FoldColorEffects() {
     m_effects.erase(m_effects.begin(), m_effects.begin() + static_cast<std::ptrdiff_t>(matrices.size()));
 }
 
-size_t Renderer::FirstCameraThatMultiplies() const {
+size_t Renderer::FirstCameraThatMixes() const {
     size_t first = SIZE_MAX;
     for (const DrawList::Item& item : m_list.Items()) {
-        if (item.m_drawable->GetBlend() != Blend::Multiply) continue;
+        if (item.m_drawable->GetBlend() == Blend::Normal) continue;
         size_t index = 0;
         for (const Camera* camera : Camera::All()) {
             if (index >= first) break;
@@ -184,19 +189,38 @@ void Renderer::DrawCamera(const Camera& a_camera, const Surface& a_surface, cons
     if (a_camera.Background().a > 0 || !a_camera.DrawsToScreen()) m_batch.Clear(a_camera.Background());
     ProjectClips(a_camera);
     int clip = DrawList::kNone;
-    for (const DrawList::Item& item : m_list.Items()) {
-        const Node& node = *item.m_drawable->GetNode();
-        Color tint = item.m_drawable->GetColor() * item.m_drawable->Tint();
-        tint.a *= item.m_alpha;
-        if (tint.a <= 0 || !a_camera.Shows(node)) continue;
-        if (item.m_clip != clip) {
-            clip = item.m_clip;
-            m_batch.SetClip(clip == DrawList::kNone ? kWholeView : m_clips[clip]);
+    const std::span<const DrawList::Item> items = m_list.Items();
+    for (size_t at = 0; at < items.size();) {
+        const int cached = items[at].m_cached;
+        if (cached == DrawList::kNone) {
+            DrawItem(a_camera, items[at++], clip);
+            continue;
         }
-        m_batch.BeginDrawable(node.WorldMatrix(), tint, item.m_drawable->GetBlend(), item.m_material);
-        item.m_drawable->Draw(m_batch);
+        m_batch.BeginRecording();
+        bool isClipSet = false;
+        for (; at < items.size() && items[at].m_cached == cached; ++at)
+            isClipSet |= DrawItem(a_camera, items[at], clip);
+        m_layers.Draw(m_batch, &a_camera, m_list.CachedGroups()[static_cast<size_t>(cached)], m_batch.EndRecording(),
+                      a_surface, a_camera.WorldToClip(), a_color);
+        // The kept picture is shown in a view of its own, which ends any clip.
+        if (isClipSet || clip != DrawList::kNone) clip = kClipUnknown;
     }
     m_batch.Flush();
+}
+
+bool Renderer::DrawItem(const Camera& a_camera, const DrawList::Item& a_item, int& a_clip) {
+    const Node& node = *a_item.m_drawable->GetNode();
+    Color tint = a_item.m_drawable->GetColor() * a_item.m_drawable->Tint();
+    tint.a *= a_item.m_alpha;
+    if (tint.a <= 0 || !a_camera.Shows(node)) return false;
+    const bool isClipSet = a_item.m_clip != a_clip;
+    if (isClipSet) {
+        a_clip = a_item.m_clip;
+        m_batch.SetClip(a_clip == DrawList::kNone ? kWholeView : m_clips[static_cast<size_t>(a_clip)]);
+    }
+    m_batch.BeginDrawable(node.WorldMatrix(), tint, a_item.m_drawable->GetBlend(), a_item.m_material);
+    a_item.m_drawable->Draw(m_batch);
+    return isClipSet;
 }
 
 void Renderer::ProjectClips(const Camera& a_camera) {

@@ -9,6 +9,7 @@
 
 #include "engine/graphics/Batch.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/LayerCache.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/ShaderWarming.h"
 
@@ -38,6 +39,9 @@ public:
     /// compare the two.
     void SetFoldsColorEffects(bool a_isFolding) { m_isFoldingColorEffects = a_isFolding; }
 
+    /// The next frame paints every cached group again, as if it had changed; for measuring what that costs.
+    void RepaintCachedGroups() { m_layers.Forget(); }
+
     /// Of the last frame drawn.
     const DrawStatistics& Statistics() const { return m_batch.Statistics(); }
 
@@ -51,8 +55,11 @@ private:
     void DrawScreenCameras(const Surface& a_output);
     void FindEffects();
     void FoldColorEffects();
-    size_t FirstCameraThatMultiplies() const;
+    /// The first screen camera that shows a drawable that multiplies with or adds to what lies under it.
+    size_t FirstCameraThatMixes() const;
     void DrawCamera(const Camera& a_camera, const Surface& a_surface, const std::optional<glm::mat3>& a_color = {});
+    /// Returns whether it set the batch's clip.
+    bool DrawItem(const Camera& a_camera, const DrawList::Item& a_item, int& a_clip);
     std::optional<glm::mat3> ColorMatrixOf(const Camera& a_camera) const;
     void ProjectClips(const Camera& a_camera);
     Surface Picture(size_t a_index);
@@ -65,6 +72,7 @@ private:
     std::vector<std::pair<const Camera*, glm::mat3>> m_colorMatrices;
     /// The picture so far and the one an effect draws; unused while drawing can go straight to the window.
     std::array<RenderTexture, 2> m_pictures;
+    LayerCache m_layers;
     std::optional<Color> m_letterboxColor;
     ShaderWarming m_shaderWarming;
     bool m_hasDrawn = false;

@@ -39,13 +39,15 @@ float Luminance(vec3 a_color) { return dot(a_color, vec3(0.299, 0.587, 0.114)); 
 // So that a compiler's message gives the line in the shader's own file.
 constexpr const char* kFirstLineOfFile = "#line 1\n";
 
-// The colour-mapped variant renames the shader's own main, and maps the colour that it writes.
+// The colour-mapped variant renames the shader's own main, and maps the colour that it writes. The window would hold
+// that colour to 0..1 before a pass could map it, and so does the variant.
 constexpr const char* kColorMappedPrelude = "#define main ShadedMain\n";
 constexpr const char* kColorMappedEnding = R"(
 #undef main
 uniform mat3 u_colorMatrix;
 void main() {
     ShadedMain();
+    o_color = clamp(o_color, 0.0, 1.0);
     o_color.rgb = u_colorMatrix * o_color.rgb;
 }
 )";

@@ -16,6 +16,8 @@ public:
     struct Parameter {
         std::string m_name;
         Vec4 m_value{0};
+
+        bool operator==(const Parameter&) const = default;
     };
 
     Shading() = default;
@@ -33,6 +35,8 @@ public:
 
     float GetFloat(std::string_view a_name) const { return GetVector(a_name).x; }
     Vec4 GetVector(std::string_view a_name) const;
+
+    bool operator==(const Shading&) const = default;
 
 private:
     std::string m_shader;

@@ -8,6 +8,7 @@ void SortGroup::Describe(Fields<SortGroup>& a_fields) {
     a_fields.Add("order", &SortGroup::m_order);
     a_fields.Add("clipSize", &SortGroup::m_clipSize);
     a_fields.Add("clipCenter", &SortGroup::m_clipCenter);
+    a_fields.Add("cache", &SortGroup::m_isCached);
 }
 
 std::optional<Rect> SortGroup::Clip() const {

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Makes its node's subtree sort as one thing, and can clip it to a rectangle.
+/// Makes its node's subtree sort as one thing, and can clip it to a rectangle. A cached one keeps the subtree's picture
+/// from frame to frame, for scenery that holds still: it is painted again only when what it draws changes.
 class SortGroup : public Visual {
 public:
     static void Describe(Fields<SortGroup>& a_fields);
@@ -21,10 +22,14 @@ public:
     std::optional<Rect> Clip() const;
     void SetClip(const std::optional<Rect>& a_clip);
 
+    bool IsCached() const { return m_isCached; }
+    void SetCached(bool a_isCached) { m_isCached = a_isCached; }
+
 private:
     int m_order = 0;
     Vec2 m_clipSize{0, 0};
     Vec2 m_clipCenter{0, 0};
+    bool m_isCached = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/ShaderEffect.h"
+#include "engine/graphics/Sprite.h"
 
 using namespace engine;
 
@@ -87,13 +88,12 @@ TEST_F(CameraTest, EffectsChainOverLowerCamerasOnlyAndAreFreeWhenIdle) {
 }
 
 TEST_F(CameraTest, ColourFiltersWorkedIntoTheDrawingGiveThePictureOfTheirPass) {
-    // Opaque, half-transparent, added and colour-shifted art under a grey filter, a camera's own background, more art,
-    // and a sepia filter over all of it.
+    // Opaque, half-transparent and colour-shifted art under a grey filter, a camera's own background, more art, and a
+    // sepia filter over all of it.
     Build(R"(
 children:
   - {Sprite: {sprite: test/quarters, size: 600}}
   - {pos: [100, 100], Sprite: {sprite: test/glass, size: 300}}
-  - {pos: [-150, -150], Sprite: {sprite: test/green, size: 200, blend: Additive, color: FFFFFF/0.5}}
   - {pos: [150, -150], Material: {hue: 0.3, saturation: 0.5}, Sprite: {sprite: test/red, size: 150}}
   - {name: Grey, Camera: {layers: Filter, depth: 1}, ShaderEffect: {shader: monochrome, strength: 0.6}}
   - {name: Sky, Camera: {layers: Enemy, depth: 2, background: 3366CC/0.5, viewport: [0, 0.8, 1, 0.2]}}
@@ -117,11 +117,20 @@ children:
     EXPECT_NEAR(layersSaved, 2, 0.01) << "both filters are folded";
     EXPECT_NE(At(-150, 150), kRed) << "the filters took effect";
 
-    // What multiplies with the picture under it does not mix linearly, so the filters over it stay passes.
-    Build("{layer: Enemy, pos: [0, 600], Sprite: {sprite: test/green, size: 100, blend: Multiply}}");
-    const auto [differenceWithMultiply, layersSavedWithMultiply] = shootBothWays();
-    EXPECT_LE(differenceWithMultiply, 2);
-    EXPECT_NEAR(layersSavedWithMultiply, 1, 0.01) << "only the grey filter, below the multiplying art, is folded";
+    // What multiplies with the picture under it does not mix linearly, nor does light added beyond white, which a pass
+    // sees clipped: the filters over either stay passes.
+    Node* mixing = Build("{layer: Enemy, pos: [0, 600], Sprite: {sprite: test/green, size: 100, blend: Multiply}}");
+    for (const Blend blend : {Blend::Multiply, Blend::Additive}) {
+        mixing->Get<Sprite>()->SetBlend(blend);
+        const auto [differenceWithMixing, layersSavedWithMixing] = shootBothWays();
+        EXPECT_LE(differenceWithMixing, 2);
+        EXPECT_NEAR(layersSavedWithMixing, 1, 0.01) << "only the grey filter, below the mixing art, is folded";
+    }
+    // Green light added to the green quarter saturates: the grey of the pass is that of plain green.
+    Build("{pos: [150, 150], Sprite: {sprite: test/green, size: 100, blend: Additive}}");
+    const auto [differenceWithLight, layersSavedWithLight] = shootBothWays();
+    EXPECT_LE(differenceWithLight, 2);
+    EXPECT_NEAR(layersSavedWithLight, 0, 0.01);
 }
 
 TEST_F(CameraTest, RadialBlurSmearsAwayFromItsCentre) {

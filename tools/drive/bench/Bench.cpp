@@ -182,8 +182,15 @@ double Bench::ThreadTime(const std::function<void()>& a_action) {
 }
 
 double Bench::DrawTime() {
+    // Where the frame had to paint a kept group again, so does every drawing of it: each then costs what the frame did.
+    Renderer& renderer = RunLocal<Renderer>();
     double least = INFINITY;
-    for (int drawing = 0; drawing < kDrawingsPerFrame; ++drawing) least = std::min(least, ThreadTime(Draw));
+    bool isRepainting = false;
+    for (int drawing = 0; drawing < kDrawingsPerFrame; ++drawing) {
+        if (isRepainting) renderer.RepaintCachedGroups();
+        least = std::min(least, ThreadTime(Draw));
+        isRepainting = isRepainting || renderer.Statistics().m_layersRepainted > 0;
+    }
     return least;
 }
 

@@ -1,0 +1,138 @@
+#include "engine/graphics/LayerCache.h"
+
+#include <functional>
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/PixelTest.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/ShaderEffect.h"
+#include "engine/graphics/SortGroup.h"
+#include "engine/graphics/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+class LayerCacheTest : public PixelTest {
+protected:
+    /// The largest difference of any channel from the picture of the same scene drawn anew, with every filter a pass.
+    int DifferenceFromDrawingAnew(SortGroup& a_group) {
+        const Image kept = m_shot;
+        a_group.SetCached(false);
+        RunLocal<Renderer>().SetFoldsColorEffects(false);
+        Shoot();
+        RunLocal<Renderer>().SetFoldsColorEffects(true);
+        a_group.SetCached(true);
+        int largest = 0;
+        for (size_t at = 0; at < kept.m_bytes.size(); ++at)
+            largest = std::max(largest, std::abs(int(kept.m_bytes[at]) - int(m_shot.m_bytes[at])));
+        return largest;
+    }
+};
+
+TEST_F(LayerCacheTest, AKeptGroupIsPaintedAgainExactlyWhenWhatItDrawsChanges) {
+    // An opaque backdrop under glass, art, a clipped group and a colour-shifted sprite, all kept; a grey filter that
+    // starts idle, and a sprite that moves over the rest.
+    Node* root = Build(R"(
+children:
+  - name: Scenery
+    SortGroup: {cache: true}
+    children:
+      - {Sprite: {sprite: test/red, size: [750, 1334]}}
+      - {pos: [100, 100], Sprite: {sprite: test/glass, size: 300}}
+      - {name: Art, pos: [-150, -150], Sprite: {sprite: test/quarters, size: 200}}
+      - {name: Window, SortGroup: {clipSize: [100, 100]}, children: [{Sprite: {sprite: test/green, size: 300}}]}
+      - {name: Shifted, pos: [150, -300], Material: {}, Sprite: {sprite: test/green, size: 150}}
+  - {name: Mover, pos: [0, 300], Sprite: {sprite: test/glass, size: 200}}
+  - {name: Grey, Camera: {layers: Filter, depth: 1}, ShaderEffect: {shader: monochrome, strength: 0}}
+)");
+    SortGroup& scenery = *root->FindChild("Scenery")->Get<SortGroup>();
+    Shoot();
+    EXPECT_EQ(Statistics().m_layersRepainted, 1);
+    EXPECT_LE(DifferenceFromDrawingAnew(scenery), 1);
+    const float drawnAnew = Statistics().m_filledLayers;
+    Shoot();
+    EXPECT_EQ(Statistics().m_layersRepainted, 1) << "the frame drawn anew freed the picture";
+    Shoot();
+    EXPECT_EQ(Statistics().m_layersRepainted, 0);
+    EXPECT_NEAR(drawnAnew - Statistics().m_filledLayers, 0.09 + 0.04 + 0.01 + 0.0225, 0.005)
+        << "the group costs one opaque screen";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moving what lies outside",
+         [&] {
+             root->FindChild("Mover")->SetLocalPosition({0, 250, 0});
+         }},
+        {"recolouring",
+         [&] {
+             root->FindNearest("Art")->Get<Sprite>()->SetColor({1, 0.5f, 0.5f, 1});
+         }},
+        {"shifting a hue", [&] { root->FindNearest("Shifted")->Get<Material>()->SetFloat("_Hue", 0.3f); }},
+        {"hiding a part", [&] { root->FindNearest("Window")->SetActive(false); }},
+        {"moving the camera",
+         [&] {
+             m_camera->SetLocalPosition({20, 0, 0});
+         }},
+        {"filtering", [&] { root->FindChild("Grey")->Get<ShaderEffect>()->SetStrength(0.6f); }},
+        {"resizing the window",
+         [&] {
+             Screen::SetWindowSize({375, 667});
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        apply();
+        Shoot();
+        EXPECT_EQ(Statistics().m_layersRepainted, std::string_view(change).starts_with("moving what") ? 0 : 1);
+        EXPECT_LE(DifferenceFromDrawingAnew(scenery), 2);
+        Shoot();  // paints the picture that drawing anew freed
+    }
+    EXPECT_NE(At(-150, 150), kRed) << "the filter took effect";
+}
+
+TEST_F(LayerCacheTest, WhatCannotBeKeptIsDrawnAsItComesAndPicturesGoWithTheirGroups) {
+    // Multiplying art depends on what lies under the group, and a camera's texture changes under unchanged shapes.
+    Node* root = Build(R"(
+children:
+  - {Sprite: {sprite: test/quarters, size: 600}}
+  - {name: Portrait, Camera: {layers: Enemy, size: 100, textureSize: 64, background: 0000FF, depth: 9}}
+  - {name: Multiplying, SortGroup: {cache: true}, children: [{Sprite: {sprite: test/glass, size: 300, blend: Multiply}}]}
+  - {name: Framed, SortGroup: {cache: true}, children: [{pos: [0, 400], Sprite: {camera: Portrait, size: 200}}]}
+)");
+    for (const char* group : {"Multiplying", "Framed"}) {
+        SCOPED_TRACE(group);
+        Shoot();
+        const size_t textures = Texture::UploadedCount();
+        EXPECT_LE(DifferenceFromDrawingAnew(*root->FindChild(group)->Get<SortGroup>()), 1);
+        EXPECT_EQ(Texture::UploadedCount(), textures) << "no picture was kept";
+        EXPECT_EQ(Statistics().m_layersRepainted, 0);
+        root->FindChild(group)->SetActive(false);
+    }
+
+    // Three still groups: two are kept, and the third is drawn as it comes. A picture goes with its group.
+    Node* groups = Build(R"(
+children:
+  - {SortGroup: {cache: true}, children: [{Sprite: {sprite: test/red, size: 300}}]}
+  - {SortGroup: {cache: true}, children: [{pos: [0, 300], Sprite: {sprite: test/green, size: 300}}]}
+  - {SortGroup: {cache: true}, children: [{pos: [0, -300], Sprite: {sprite: test/quarters, size: 300}}]}
+)");
+    groups->SetActive(false);
+    Shoot();
+    const size_t textures = Texture::UploadedCount();
+    groups->SetActive(true);
+    Shoot();
+    EXPECT_EQ(Statistics().m_layersRepainted, LayerCache::kMostLayers);
+    EXPECT_EQ(Texture::UploadedCount(), textures + LayerCache::kMostLayers);
+    EXPECT_EQ(At(0, 300), kGreen);
+    EXPECT_EQ(At(-50, -350), kBlue);
+    groups->Children()[0]->SetActive(false);
+    Shoot();
+    EXPECT_EQ(Texture::UploadedCount(), textures + 1);
+    groups->Destroy();
+    RunFrames();
+    Shoot();
+    EXPECT_EQ(Texture::UploadedCount(), textures);
+}
+
+}  // namespace
