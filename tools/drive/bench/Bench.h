@@ -20,8 +20,10 @@ public:
         bool m_isCeiling;
     };
 
-    static constexpr double kMenuLayers = 6;
+    static constexpr double kMenuLayers = 4.5;
     static constexpr double kGameLayers = 12;
+    /// The battle with ten enemies in rain, the busiest scene.
+    static constexpr double kBattleLayers = 6;
 
     void RunAll();
     std::string AsTable() const;

@@ -36,7 +36,7 @@ void BenchBattle(Bench& a_bench) {
     const HQV_EnemyManager* waves = OmbristSystem::Instance()->EnemyManager();
     driver.WaitUntil([waves] { return waves->ActiveList().size() == kCrowd; }, "ten enemies");
     driver.Press({375, 1074});
-    a_bench.MeasurePlay(driver, "Soruna, ten enemies in rain", Bench::kGameLayers, KeepFighting);
+    a_bench.MeasurePlay(driver, "Soruna, ten enemies in rain", Bench::kBattleLayers, KeepFighting);
     const engine::DrawStatistics& drawn = engine::RunLocal<engine::Renderer>().Statistics();
     a_bench.Report("Soruna, ten enemies in rain", "area painted", drawn.m_filledLayers, "screens");
     a_bench.Report("Soruna, ten enemies in rain", "draw calls", drawn.m_drawCalls, "");
