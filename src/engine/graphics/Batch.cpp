@@ -209,6 +209,12 @@ Batch::Recording Batch::EndRecording() {
     return recording;
 }
 
+float Batch::LayersIn(const Rect& a_area) const {
+    const Vec2 share = glm::max(a_area.m_size, 0.0f) / 2.0f;
+    return share.x * share.y * static_cast<float>(m_surface.m_area.m_size.x * m_surface.m_area.m_size.y) /
+           m_screenPixels;
+}
+
 void Batch::Replay(const Recording& a_recording) {
     Flush();
     const Rect clip = m_clip;

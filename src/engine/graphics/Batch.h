@@ -108,6 +108,8 @@ public:
         /// Whether they draw the same pixels as another recording, into a target of the same size.
         bool operator==(const Recording& a_other) const { return m_calls == a_other.m_calls; }
         bool IsEmpty() const { return m_calls.empty(); }
+        /// The area that they paint, in full screens.
+        float Layers() const { return m_layers; }
         /// Whether their picture stays the same while the calls do: they read only art that never changes, and none
         /// of them multiplies with what lies under it.
         bool IsKeepable() const;
@@ -138,6 +140,8 @@ public:
     /// The draw calls that follow are held back until EndRecording, and their area is not counted.
     void BeginRecording();
     Recording EndRecording();
+    /// The area of a part of the current view, -1..1, in full screens.
+    float LayersIn(const Rect& a_area) const;
     /// Draws recorded calls into the current view, as they would have been drawn.
     void Replay(const Recording& a_recording);
 

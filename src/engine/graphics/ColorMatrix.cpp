@@ -28,4 +28,18 @@ std::optional<glm::mat3> ColorMatrixOf(std::string_view a_shader, float a_streng
     return std::nullopt;
 }
 
+bool KeepsColorsInRange(const glm::mat3& a_matrix) {
+    // Rounding leaves a grey's rows a hair over 1.
+    constexpr float kSlack = 1e-5f;
+    for (int row = 0; row < 3; ++row) {
+        float sum = 0;
+        for (int column = 0; column < 3; ++column) {
+            if (a_matrix[column][row] < 0) return false;
+            sum += a_matrix[column][row];
+        }
+        if (sum > 1 + kSlack) return false;
+    }
+    return true;
+}
+
 }  // namespace engine

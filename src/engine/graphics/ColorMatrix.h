@@ -13,4 +13,9 @@ namespace engine {
 /// Empty for any other shader. The shader files and these matrices describe one change and must agree.
 std::optional<glm::mat3> ColorMatrixOf(std::string_view a_shader, float a_strength);
 
+/// Whether the matrix maps every colour of 0..1 into 0..1. Only then does working it into each drawable give the
+/// picture of the pass: the window holds what is drawn to 0..1 at every step, and a pass only at the end. Sepia warms
+/// white past 1, so its drawing would clip what the pass keeps.
+bool KeepsColorsInRange(const glm::mat3& a_matrix);
+
 }  // namespace engine

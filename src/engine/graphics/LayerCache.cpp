@@ -8,8 +8,12 @@ void LayerCache::Draw(Batch& a_batch, const void* a_camera, const void* a_subtre
                       const Surface& a_view, const Mat4& a_worldToClip, const std::optional<glm::mat3>& a_colorMatrix) {
     if (a_recording.IsEmpty()) return;
     Layer* layer = Find(a_camera, a_subtree);
-    if (!a_recording.IsKeepable() || (!layer && m_layers.size() >= kMostLayers)) {
-        // Multiplying art, or art that changes under unchanged calls, is drawn as it comes.
+    // Multiplying art, or art that changes under unchanged calls, is drawn as it comes; so is art whose picture would
+    // cover more than the art paints, which would cost more to show than the art costs to draw.
+    const Vec2i size = a_view.m_area.m_size;
+    const bool isWorthKeeping =
+        a_recording.IsKeepable() && a_batch.LayersIn(a_recording.Bounds(size)) < a_recording.Layers();
+    if (!isWorthKeeping || (!layer && m_layers.size() >= kMostLayers)) {
         if (layer) std::erase_if(m_layers, [&](const auto& a_kept) { return a_kept.get() == layer; });
         a_batch.Replay(a_recording);
         return;
@@ -20,7 +24,6 @@ void LayerCache::Draw(Batch& a_batch, const void* a_camera, const void* a_subtre
         layer->m_subtree = a_subtree;
     }
     layer->m_isDrawn = true;
-    const Vec2i size = a_view.m_area.m_size;
     const bool isCurrent = layer->m_isPainted && layer->m_texture.IsUploaded() && layer->m_texture.Size() == size &&
                            layer->m_recording == a_recording;
     if (!isCurrent) Paint(a_batch, *layer, std::move(a_recording), size);

@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ClipSpace.h"
+#include "engine/graphics/ColorMatrix.h"
 #include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Screen.h"
@@ -131,7 +132,8 @@ void Renderer::FindEffects() {
 // colours, so mapping each drawable's colour as it is drawn gives the same picture, and saves a whole-screen pass and
 // a change of target. That holds for effects ahead of any that needs the picture itself, and over drawables that do
 // not multiply with what lies under them. Nor may they add light: a pass maps the sum after the window has clipped it
-// to white, and the drawing would map each part before, which comes out brighter.
+// to white, and the drawing would map each part before, which comes out brighter. For the same reason the matrix must
+// keep every colour within 0..1.
 void Renderer::FoldColorEffects() {
     m_colorMatrices.clear();
     if (!m_isFoldingColorEffects) return;
@@ -142,7 +144,7 @@ void Renderer::FoldColorEffects() {
         if (!camera->DrawsToScreen()) continue;
         for (size_t at = matrices.size(); at < m_effects.size() && m_effects[at].m_camera == camera; ++at) {
             const std::optional<glm::mat3> matrix = m_effects[at].m_effect->ColorMatrix();
-            if (!matrix || cameraIndex >= mixing) break;
+            if (!matrix || !KeepsColorsInRange(*matrix) || cameraIndex >= mixing) break;
             matrices.push_back(*matrix);
         }
         if (matrices.size() < m_effects.size() && m_effects[matrices.size()].m_camera == camera) break;

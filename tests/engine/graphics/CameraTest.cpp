@@ -89,11 +89,13 @@ TEST_F(CameraTest, EffectsChainOverLowerCamerasOnlyAndAreFreeWhenIdle) {
 
 TEST_F(CameraTest, ColourFiltersWorkedIntoTheDrawingGiveThePictureOfTheirPass) {
     // Opaque, half-transparent and colour-shifted art under a grey filter, a camera's own background, more art, and a
-    // sepia filter over all of it.
+    // sepia filter over all of it. Sepia warms the white quarter past white, where the darkened glass over it would
+    // show the clipping of a drawing that mapped each part: it stays a pass.
     Build(R"(
 children:
   - {Sprite: {sprite: test/quarters, size: 600}}
   - {pos: [100, 100], Sprite: {sprite: test/glass, size: 300}}
+  - {pos: [260, -260], Sprite: {sprite: test/glass, size: 60, color: 000000}}
   - {pos: [150, -150], Material: {hue: 0.3, saturation: 0.5}, Sprite: {sprite: test/red, size: 150}}
   - {name: Grey, Camera: {layers: Filter, depth: 1}, ShaderEffect: {shader: monochrome, strength: 0.6}}
   - {name: Sky, Camera: {layers: Enemy, depth: 2, background: 3366CC/0.5, viewport: [0, 0.8, 1, 0.2]}}
@@ -114,7 +116,7 @@ children:
     };
     const auto [difference, layersSaved] = shootBothWays();
     EXPECT_LE(difference, 2) << "only rounding differs";
-    EXPECT_NEAR(layersSaved, 2, 0.01) << "both filters are folded";
+    EXPECT_NEAR(layersSaved, 1, 0.01) << "the grey filter is folded";
     EXPECT_NE(At(-150, 150), kRed) << "the filters took effect";
 
     // What multiplies with the picture under it does not mix linearly, nor does light added beyond white, which a pass

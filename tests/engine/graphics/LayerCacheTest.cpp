@@ -92,15 +92,26 @@ children:
 }
 
 TEST_F(LayerCacheTest, WhatCannotBeKeptIsDrawnAsItComesAndPicturesGoWithTheirGroups) {
-    // Multiplying art depends on what lies under the group, and a camera's texture changes under unchanged shapes.
+    // Multiplying art depends on what lies under the group, and a camera's texture changes under unchanged shapes;
+    // the picture of art at opposite corners would cover far more than the art.
     Node* root = Build(R"(
 children:
   - {Sprite: {sprite: test/quarters, size: 600}}
   - {name: Portrait, Camera: {layers: Enemy, size: 100, textureSize: 64, background: 0000FF, depth: 9}}
-  - {name: Multiplying, SortGroup: {cache: true}, children: [{Sprite: {sprite: test/glass, size: 300, blend: Multiply}}]}
-  - {name: Framed, SortGroup: {cache: true}, children: [{pos: [0, 400], Sprite: {camera: Portrait, size: 200}}]}
+  - name: Multiplying
+    SortGroup: {cache: true}
+    children: [{Sprite: {sprite: test/red, size: 300}}, {Sprite: {sprite: test/glass, size: 300, blend: Multiply}}]
+  - name: Framed
+    SortGroup: {cache: true}
+    children: [{pos: [0, 400], Sprite: {camera: Portrait, size: 200}}, {pos: [0, 400], Sprite: {sprite: test/glass}}]
+  - name: Apart
+    SortGroup: {cache: true}
+    children:
+      - {pos: [-300, -500], Sprite: {sprite: test/red}}
+      - {pos: [-300, -500], Sprite: {sprite: test/glass}}
+      - {pos: [300, 500], Sprite: {sprite: test/green}}
 )");
-    for (const char* group : {"Multiplying", "Framed"}) {
+    for (const char* group : {"Multiplying", "Framed", "Apart"}) {
         SCOPED_TRACE(group);
         Shoot();
         const size_t textures = Texture::UploadedCount();
@@ -110,12 +121,15 @@ children:
         root->FindChild(group)->SetActive(false);
     }
 
-    // Three still groups: two are kept, and the third is drawn as it comes. A picture goes with its group.
+    // Three still groups, each of art under glass: two are kept, and the third is drawn as it comes. A picture goes
+    // with its group.
     Node* groups = Build(R"(
 children:
-  - {SortGroup: {cache: true}, children: [{Sprite: {sprite: test/red, size: 300}}]}
-  - {SortGroup: {cache: true}, children: [{pos: [0, 300], Sprite: {sprite: test/green, size: 300}}]}
-  - {SortGroup: {cache: true}, children: [{pos: [0, -300], Sprite: {sprite: test/quarters, size: 300}}]}
+  - {SortGroup: {cache: true}, children: [{Sprite: {sprite: test/red, size: 300}}, {Sprite: {sprite: test/glass}}]}
+  - SortGroup: {cache: true}
+    children: [{pos: [0, 300], Sprite: {sprite: test/green, size: 300}}, {pos: [0, 300], Sprite: {sprite: test/glass}}]
+  - SortGroup: {cache: true}
+    children: [{pos: [0, -300], Sprite: {sprite: test/quarters, size: 300}}, {pos: [0, -300], Sprite: {sprite: test/glass}}]
 )");
     groups->SetActive(false);
     Shoot();
@@ -124,8 +138,8 @@ children:
     Shoot();
     EXPECT_EQ(Statistics().m_layersRepainted, LayerCache::kMostLayers);
     EXPECT_EQ(Texture::UploadedCount(), textures + LayerCache::kMostLayers);
-    EXPECT_EQ(At(0, 300), kGreen);
-    EXPECT_EQ(At(-50, -350), kBlue);
+    EXPECT_EQ(At(0, 400), kGreen);
+    EXPECT_EQ(At(-100, -400), kBlue);
     groups->Children()[0]->SetActive(false);
     Shoot();
     EXPECT_EQ(Texture::UploadedCount(), textures + 1);
