@@ -25,8 +25,9 @@ struct DrawStatistics {
     int m_triangles = 0;
     /// The area painted, in full screens.
     float m_filledLayers = 0;
-    /// How many kept layers had to be painted again.
+    /// How many kept layers had to be painted again, and how many are kept after the frame.
     int m_layersRepainted = 0;
+    int m_layersKept = 0;
 };
 
 /// Gathers quads and triangles into as few draw calls as their order allows, and drops those out of view.

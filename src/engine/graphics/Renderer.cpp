@@ -56,6 +56,7 @@ void Renderer::DrawFrame(unsigned a_framebuffer) {
     m_batch.Clear(Color::Black());
     DrawScreenCameras(picture);
     m_layers.EndFrame();
+    m_batch.Statistics().m_layersKept = static_cast<int>(m_layers.Count());
     DrawPreparation::EndFrame();
 }
 

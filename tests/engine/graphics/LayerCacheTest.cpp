@@ -114,10 +114,9 @@ children:
     for (const char* group : {"Multiplying", "Framed", "Apart"}) {
         SCOPED_TRACE(group);
         Shoot();
-        const size_t textures = Texture::UploadedCount();
-        EXPECT_LE(DifferenceFromDrawingAnew(*root->FindChild(group)->Get<SortGroup>()), 1);
-        EXPECT_EQ(Texture::UploadedCount(), textures) << "no picture was kept";
+        EXPECT_EQ(Statistics().m_layersKept, 0);
         EXPECT_EQ(Statistics().m_layersRepainted, 0);
+        EXPECT_LE(DifferenceFromDrawingAnew(*root->FindChild(group)->Get<SortGroup>()), 1);
         root->FindChild(group)->SetActive(false);
     }
 
@@ -131,22 +130,18 @@ children:
   - SortGroup: {cache: true}
     children: [{pos: [0, -300], Sprite: {sprite: test/quarters, size: 300}}, {pos: [0, -300], Sprite: {sprite: test/glass}}]
 )");
-    groups->SetActive(false);
-    Shoot();
-    const size_t textures = Texture::UploadedCount();
-    groups->SetActive(true);
     Shoot();
     EXPECT_EQ(Statistics().m_layersRepainted, LayerCache::kMostLayers);
-    EXPECT_EQ(Texture::UploadedCount(), textures + LayerCache::kMostLayers);
+    EXPECT_EQ(Statistics().m_layersKept, LayerCache::kMostLayers);
     EXPECT_EQ(At(0, 400), kGreen);
     EXPECT_EQ(At(-100, -400), kBlue);
     groups->Children()[0]->SetActive(false);
     Shoot();
-    EXPECT_EQ(Texture::UploadedCount(), textures + 1);
+    EXPECT_EQ(Statistics().m_layersKept, 1);
     groups->Destroy();
     RunFrames();
     Shoot();
-    EXPECT_EQ(Texture::UploadedCount(), textures);
+    EXPECT_EQ(Statistics().m_layersKept, 0);
 }
 
 }  // namespace
