@@ -7,6 +7,7 @@
 #include <alsa/error.h>
 
 #include <cstdlib>
+#include <future>
 #include <map>
 
 #include "engine/audio/AudioClip.h"
@@ -20,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr int kStereo = 2;
+/// The game sends nothing to effect slots, and each send makes every one of OpenAL's voices larger: 0.8 MiB in all.
+constexpr ALCint kAuxiliarySends = 0;
 
 void IgnoreSoundSystemError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -73,6 +76,10 @@ struct Mixer::Output {
     std::vector<std::shared_ptr<Channel>> m_channels;
 };
 
+struct Mixer::Opening {
+    std::future<std::unique_ptr<Output>> m_output;
+};
+
 Mixer& Mixer::Instance() {
     return RunLocal<Mixer>();
 }
@@ -84,23 +91,44 @@ bool Mixer::HasDevice() {
 }
 
 Mixer::Mixer() = default;
-Mixer::~Mixer() = default;
 
-bool Mixer::OpenDevice() {
-    // The limiter keeps a pile of loud effects from clipping.
-    constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+Mixer::~Mixer() {
+    Ready();
+}
+
+void Mixer::OpenDevice() {
+    Ready();
     m_output.reset();
-    {
-        const QuietDeviceSearch quiet;
-        m_output = Output::On(alcOpenDevice(nullptr), kAttributes);
-    }
+    // Opening it takes some milliseconds, most of them OpenAL making room for its voices, which the window's and the
+    // first scene's set-up need not wait for. The quiet begins here: setting the environment on the thread could race
+    // a read of it on this one.
+    auto quiet = std::make_shared<QuietDeviceSearch>();
+    m_opening = std::make_unique<Opening>(std::async(std::launch::async, [quiet]() mutable {
+        // The limiter keeps a pile of loud effects from clipping.
+        constexpr ALCint kAttributes[] = {
+            ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, kAuxiliarySends, 0};
+        std::unique_ptr<Output> output = Output::On(alcOpenDevice(nullptr), kAttributes);
+        quiet.reset();
+        return output;
+    }));
+}
+
+Mixer::Output* Mixer::Ready(bool a_isWaiting) {
+    if (!m_opening) return m_output.get();
+    std::future<std::unique_ptr<Output>>& opened = m_opening->m_output;
+    if (!a_isWaiting && opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    m_output = opened.get();
+    m_opening.reset();
     if (!m_output) Log::Warning("There is no sound device; the game runs silently.");
-    return m_output != nullptr;
+    return m_output.get();
 }
 
 bool Mixer::OpenLoopback() {
+    Ready();
     constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT,
                                       ALC_TRUE,
+                                      ALC_MAX_AUXILIARY_SENDS,
+                                      kAuxiliarySends,
                                       ALC_FREQUENCY,
                                       kSampleRate,
                                       ALC_FORMAT_CHANNELS_SOFT,
@@ -121,27 +149,31 @@ std::vector<float> Mixer::Render(int a_frames) {
 }
 
 void Mixer::Update() {
-    if (!m_output) return;
-    std::erase_if(m_output->m_channels, [](const auto& a_channel) { return !a_channel->Update(); });
+    // Until the device is open no sound has been made, so there is nothing to wait for.
+    Output* output = Ready(false);
+    if (!output) return;
+    std::erase_if(output->m_channels, [](const auto& a_channel) { return !a_channel->Update(); });
 }
 
 void Mixer::SetPaused(bool a_isPaused) {
-    if (!m_output || m_output->m_isLoopback) return;
+    Output* output = Ready();
+    if (!output || output->m_isLoopback) return;
     if (a_isPaused) {
-        alcDevicePauseSOFT(m_output->m_device);
+        alcDevicePauseSOFT(output->m_device);
     } else {
-        alcDeviceResumeSOFT(m_output->m_device);
+        alcDeviceResumeSOFT(output->m_device);
     }
 }
 
 std::weak_ptr<Channel> Mixer::MakeChannel(const AudioClip& a_clip, bool a_loop) {
-    if (!m_output) return {};
+    Output* output = Ready();
+    if (!output) return {};
     if (!a_clip.m_isStreamed) {
-        return m_output->m_channels.emplace_back(std::make_shared<Channel>(m_output->BufferOf(a_clip), a_loop));
+        return output->m_channels.emplace_back(std::make_shared<Channel>(output->BufferOf(a_clip), a_loop));
     }
     auto stream = std::make_unique<SoundFile>(a_clip.m_file);
     if (!stream->IsOpen()) return {};
-    return m_output->m_channels.emplace_back(std::make_shared<Channel>(std::move(stream), a_loop));
+    return output->m_channels.emplace_back(std::make_shared<Channel>(std::move(stream), a_loop));
 }
 
 }  // namespace engine

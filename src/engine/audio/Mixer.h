@@ -21,8 +21,10 @@ public:
     Mixer();
     ~Mixer();
 
-    /// Plays through the machine's sound device. False, with a line in the log, when there is none.
-    bool OpenDevice();
+    /// Starts opening the machine's sound device on a thread of its own, so that the window and the first scene do
+    /// not wait for it; the first sound waits until it is open. With no device the game runs silently, and says so in
+    /// the log.
+    void OpenDevice();
     /// Plays into Render instead of a device.
     bool OpenLoopback();
     /// The next stretch of the loopback mix, as interleaved stereo samples.
@@ -38,7 +40,13 @@ public:
 
 private:
     struct Output;
+    struct Opening;
+
+    /// The output once a device that is being opened is ready. With `a_isWaiting` false, it does not wait for it.
+    Output* Ready(bool a_isWaiting = true);
+
     std::unique_ptr<Output> m_output;
+    std::unique_ptr<Opening> m_opening;
 };
 
 }  // namespace engine

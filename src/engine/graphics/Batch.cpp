@@ -35,6 +35,12 @@ void Batch::BeginFrame(Vec2i a_screenPixels) {
 
 void Batch::BeginView(const Surface& a_surface, const Mat4& a_worldToClip) {
     Flush();
+    // With its drawing threads, the software GL otherwise queues the drawing of several targets at once, and each
+    // queued batch holds the textures that it drew with, deleted ones too, until the GL happens to reuse that batch:
+    // after the battle, whose frames draw into several targets, 17 MiB stayed held for the rest of the run. Letting
+    // one target's drawing finish before the next one's begins keeps a single batch in use. The threads still share
+    // each target's painting, and the frame's end waits for its drawing anyway.
+    if (a_surface.m_framebuffer != m_surface.m_framebuffer) glFinish();
     m_surface = a_surface;
     m_worldToClip = a_worldToClip;
     const PixelRect& area = a_surface.m_area;
