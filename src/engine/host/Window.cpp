@@ -1,6 +1,11 @@
 #include "engine/host/Window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
@@ -47,6 +52,18 @@ void RequestContextFormat() {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+}
+
+/// Marks every library loaded so far to stay loaded when it is closed.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* a_library, size_t, void*) {
+            if (a_library->dlpi_name && *a_library->dlpi_name) {
+                dlopen(a_library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -106,7 +123,12 @@ Window* Window::s_offscreen = nullptr;
 
 void Window::RequireContext() {
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext()) return;
-    if (!s_offscreen) s_offscreen = new Window(Mode::Offscreen, "", Screen::Size());
+    if (s_offscreen) return;
+    s_offscreen = new Window(Mode::Offscreen, "", Screen::Size());
+    // Closing it at the end stops the GL driver's drawing threads, so that the process ends with none of them still
+    // running; its libraries stay loaded, so that what the driver keeps to the end can still be told by its name.
+    KeepLoadedLibraries();
+    std::atexit([] { delete std::exchange(s_offscreen, nullptr); });
 }
 
 Vec2i Window::Size() const {
