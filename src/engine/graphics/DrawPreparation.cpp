@@ -8,6 +8,7 @@ namespace {
 
 struct State {
     bool m_isLimited = false;
+    std::int64_t m_withheldFrame = -1;
     std::size_t m_byteShare = 0;
     int m_glyphShare = 0;
     bool m_isWhole = true;
@@ -46,13 +47,21 @@ void DrawPreparation::Lift() {
     Current().m_isLimited = false;
 }
 
+void DrawPreparation::WithholdThisFrame() {
+    Current().m_withheldFrame = Clock::Frame();
+}
+
+bool DrawPreparation::IsWithheld() {
+    return Current().m_withheldFrame == Clock::Frame();
+}
+
 bool DrawPreparation::IsLimited() {
     return Current().m_isLimited;
 }
 
 void DrawPreparation::BeginFrame() {
     State& state = Current();
-    state.m_isWhole = true;
+    state.m_isWhole = !IsWithheld();
     state.m_bytes = 0;
     state.m_glyphs = 0;
 }

@@ -19,6 +19,11 @@ public:
     /// Only while nothing drawn can be seen. From the next frame on, each one does up to these shares.
     static void Limit(std::size_t a_bytesPerFrame = kBytesPerFrame, int a_glyphsPerFrame = kGlyphsPerFrame);
     static void Lift();
+    /// This frame, if it is drawn, draws nothing and shows only black: for a game that opens on black, so that its
+    /// first frame only has to show the window.
+    static void WithholdThisFrame();
+    /// Whether this frame is one that draws nothing (the renderer's).
+    static bool IsWithheld();
     static bool IsLimited();
 
     /// The renderer's, around each frame that it draws.

@@ -41,6 +41,7 @@ Color LetterboxColor() {
 
 void Renderer::DrawFrame(unsigned a_framebuffer) {
     DrawPreparation::BeginFrame();
+    if (DrawPreparation::IsWithheld()) return DrawBlack(a_framebuffer);
     m_list.Build();
     // From the second frame on, as the first one is the launch's. Before the picture, which covers what it draws.
     if (std::exchange(m_hasDrawn, true) && !m_shaderWarming.IsDone()) m_shaderWarming.DrawNext(m_batch, a_framebuffer);
@@ -57,6 +58,14 @@ void Renderer::DrawFrame(unsigned a_framebuffer) {
     DrawScreenCameras(picture);
     m_layers.EndFrame();
     m_batch.Statistics().m_layersKept = static_cast<int>(m_layers.Count());
+    DrawPreparation::EndFrame();
+}
+
+void Renderer::DrawBlack(unsigned a_framebuffer) {
+    m_hasDrawn = true;
+    m_batch.BeginFrame(Screen::PictureSize());
+    m_batch.BeginView({a_framebuffer, {{0, 0}, Screen::WindowSize()}}, Mat4(1));
+    m_batch.Clear(Color::Black());
     DrawPreparation::EndFrame();
 }
 

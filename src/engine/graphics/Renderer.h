@@ -51,6 +51,8 @@ private:
         ScreenEffect* m_effect;
     };
 
+    /// A frame that draws nothing (DrawPreparation::WithholdThisFrame): the whole window black.
+    void DrawBlack(unsigned a_framebuffer);
     void DrawTextureCameras();
     void DrawScreenCameras(const Surface& a_output);
     void FindEffects();

@@ -57,6 +57,8 @@ Task KVO_System::SetupAsync() {
 }
 
 Task KVO_System::CoSetup() {
+    // The first frame shows the black that the game opens on; the shared windows are built behind it.
+    co_await NextFrame();
     if (m_uiCommonPrefab && !m_uiCommon) co_await CoSetupUICommon();
     m_soundManager->Setup();
     m_defaultScreenSize = Screen::Resolution();

@@ -25,7 +25,12 @@ void KVO_Fade::OnCreate() {
     m_mask->SetArt(m_sprite);
     m_mask->SetSize({1, 1});
     m_mask->SetOrder(kMaskOrder);
-    m_mask->SetColor(Color::Black().WithAlpha(0));
+    // The game opens on black and fades its first scene in, as it does every later one. As under the black of a scene
+    // change, the first scene's textures and glyphs are prepared a share a frame until its picture is whole; the very
+    // first frame only shows the window, black.
+    m_mask->SetColor(Color::Black());
+    DrawPreparation::Limit();
+    DrawPreparation::WithholdThisFrame();
 }
 
 Color KVO_Fade::MaskColor() const {

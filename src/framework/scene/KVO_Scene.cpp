@@ -1,7 +1,10 @@
 #include "framework/scene/KVO_Scene.h"
 
+#include <utility>
+
 #include "engine/core/Core.h"
 #include "engine/graphics/DrawPreparation.h"
+#include "engine/host/MomentReport.h"
 #include "engine/input/PointerRouter.h"
 #include "framework/commands/KVO_GlobalCommand.h"
 #include "framework/root/KVO_System.h"
@@ -97,6 +100,9 @@ Task KVO_Scene::CoSetup() {
     co_await KVO_System::UICommon()->Balloon()->CoClose();
     co_await OnPreSetup();
     co_await CoPrepareFirstPicture();
+    // For whoever times the launch from outside: the first frame is black, and the first scene shows from here.
+    static bool s_hasShownPicture = false;
+    if (!std::exchange(s_hasShownPicture, true)) ReportMoment("first-picture");
     co_await KVO_System::Fade()->CoFadeIn(m_fadeTime, m_fadeColor.r, m_fadeColor.g, m_fadeColor.b);
     if (m_isEnableSceneTitle) ShowSceneTitle();
     co_await OnPostSetup();

@@ -2,6 +2,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteArt.h"
 #include "engine/graphics/Texture.h"
@@ -14,6 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using LaunchTest = PlayTest;
+using OpeningTest = GameTest;
 using SceneChangeTest = FlowTest;
 
 TEST_F(LaunchTest, TheLogoAsksForTheBattleAFixedTimeAfterItsFadeIn) {
@@ -51,6 +53,32 @@ TEST_F(LaunchTest, LeavingASceneFreesTheArtThatOnlyItDrew) {
     Show("Soruna");
     Screen::Capture();
     EXPECT_TRUE(arena->m_texture->IsUploaded()) << "back from its file when drawn";
+}
+
+TEST_F(OpeningTest, TheGameOpensOnBlackAndFadesItsLogoInWithNoPictureBefore) {
+    struct Frame {
+        float m_mask;
+        int m_brightest;
+    };
+    std::vector<Frame> frames;
+    // Drawn every frame from the first, as in the window.
+    while (!GameAccess::IsSceneSetUp("Logo") && frames.size() < 600) {
+        Image picture;
+        m_game.Game().RunFrame(m_game.FrameSeconds(), [&] { picture = Screen::Capture(); });
+        int brightest = 0;
+        for (size_t i = 0; i < picture.m_bytes.size(); ++i) {
+            if (i % 4 != 3) brightest = std::max<int>(brightest, picture.m_bytes[i]);
+        }
+        frames.push_back({KVO_System::Fade()->MaskColor().a, brightest});
+    }
+    ASSERT_TRUE(GameAccess::IsSceneSetUp("Logo"));
+    ASSERT_GT(frames.size(), 2U);
+    EXPECT_EQ(frames.front().m_brightest, 0) << "the first frame shows a picture";
+    for (size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_LE(frames[i].m_mask, frames[i - 1].m_mask) << "frame " << i << " darkens what was shown";
+        if (frames[i].m_mask == 1) EXPECT_EQ(frames[i].m_brightest, 0) << "frame " << i;
+    }
+    EXPECT_GT(frames.back().m_brightest, 100) << "the logo never showed";
 }
 
 TEST_F(LaunchTest, UnderTheBlackOfAChangeTheNewSceneIsDrawnInSharesAndFadesInWhole) {

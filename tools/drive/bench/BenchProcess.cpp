@@ -65,6 +65,8 @@ private:
 struct Run {
     double m_launchMilliseconds = 0;
     double m_peakMebibytes = 0;
+    /// To the moment that the first scene's picture begins to fade in; the bare window has none.
+    double m_pictureMilliseconds = 0;
 };
 
 class ProcessBench {
@@ -94,10 +96,11 @@ public:
         MeasuredProcess game(BesideThisProgram("soruna"), {"--profile", profile.Path(), "--size", kWindowSize},
                              environment);
         const double launch = Milliseconds(game.WaitFor("first-frame", kLaunchPatience) - game.StartedAt());
+        const double picture = Milliseconds(game.WaitFor("first-picture", kLaunchPatience) - game.StartedAt());
         game.WaitFor("toured", kPatiencePerScene * static_cast<double>(m_scenes.size()));
         const double peak = game.PeakMebibytes();
         game.Stop();
-        return {launch, peak};
+        return {launch, peak, picture};
     }
 
 private:
@@ -131,6 +134,8 @@ void BenchProcess(Bench& a_bench) {
     a_bench.Report("bare window", "peak memory", bareMemory, "MiB");
     a_bench.Report("game", "launch to first frame", Median(game, &Run::m_launchMilliseconds) / bareLaunch, "x bare",
                    Bench::Target::AtMost(kMostLaunchRatio));
+    a_bench.Report("game", "launch to its first picture", Median(game, &Run::m_pictureMilliseconds) / bareLaunch,
+                   "x bare");
     a_bench.Report("tour of all scenes", "peak memory above bare", Median(game, &Run::m_peakMebibytes) - bareMemory,
                    "MiB", Bench::Target::AtMost(kMostExtraMebibytes));
 }
