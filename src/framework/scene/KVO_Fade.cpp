@@ -25,11 +25,10 @@ void KVO_Fade::OnCreate() {
     m_mask->SetArt(m_sprite);
     m_mask->SetSize({1, 1});
     m_mask->SetOrder(kMaskOrder);
-    // The game opens on black and fades its first scene in, as it does every later one. As under the black of a scene
-    // change, the first scene's textures and glyphs are prepared a share a frame until its picture is whole; the very
-    // first frame only shows the window, black.
+    // The game opens on black and fades its first scene in, as it does every later one. The very first frame only
+    // shows the window, black; the next one prepares all that the first scene draws, behind the black, since nothing
+    // moves on the screen yet that a long frame could stall.
     m_mask->SetColor(Color::Black());
-    DrawPreparation::Limit();
     DrawPreparation::WithholdThisFrame();
 }
 
