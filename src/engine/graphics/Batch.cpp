@@ -17,6 +17,8 @@ namespace {
 constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 /// Below this share of the screen, skipping the blend saves less than the extra draw call costs.
 constexpr float kLeastOpaqueLayers = 0.05f;
+/// In pixels: how close to the centre of a pixel an edge may pass and still be taken to cover it.
+constexpr float kCentreSlack = 1.0f / 64;
 
 uint8_t ToByte(float a_value) {
     return static_cast<uint8_t>(std::lround(std::clamp(a_value, 0.0f, 1.0f) * 255));
@@ -136,6 +138,13 @@ void Batch::Triangles(std::span<const Vertex> a_vertices, std::span<const uint16
     if (state != m_gathered) Flush();
     m_gathered = state;
 
+    // A shape that faces a perspective camera lies at one depth. Dividing by it here gives the same picture, as
+    // interpolation across such a shape is linear on the screen, and the software GL draws it a little faster.
+    const float depth = m_projected.front().w;
+    if (depth > 0 && depth != 1 &&
+        std::ranges::all_of(m_projected, [&](const Vec4& a_at) { return a_at.w == depth; })) {
+        for (Vec4& corner : m_projected) corner = Vec4(Vec3(corner) / depth, 1);
+    }
     const auto first = static_cast<uint32_t>(m_vertices.size());
     for (const uint16_t index : a_indices) m_indices.push_back(first + index);
     for (size_t at = 0; at < a_vertices.size(); ++at) {
@@ -263,13 +272,17 @@ Rect Batch::Recording::Bounds(Vec2i a_pixels) const {
     }
     low = glm::clamp(low, -1.0f, 1.0f);
     high = glm::clamp(high, low, Vec2(1.0f));
+    // A pixel is painted only where its centre is covered; a hair of slack keeps a centre that lies on an edge.
     const Vec2 pixels(a_pixels);
-    const Vec2 first = glm::floor((low + 1.0f) / 2.0f * pixels);
-    const Vec2 last = glm::ceil((high + 1.0f) / 2.0f * pixels);
+    const Vec2 first = glm::ceil((low + 1.0f) / 2.0f * pixels - 0.5f - kCentreSlack);
+    const Vec2 last = glm::max(first, glm::floor((high + 1.0f) / 2.0f * pixels + 0.5f + kCentreSlack));
     return Rect::FromCorners(first / pixels * 2.0f - 1.0f, last / pixels * 2.0f - 1.0f);
 }
 
-bool Batch::Recording::Hides(const Rect& a_area) const {
+bool Batch::Recording::Hides(const Rect& a_area, Vec2i a_pixels) const {
+    // What counts is that the quad covers the centre of every pixel of the area, as only those are painted.
+    const Vec2 inset = (0.5f - kCentreSlack) * 2.0f / Vec2(a_pixels);
+    const Rect centres = Rect::FromCorners(a_area.m_min + inset, glm::max(a_area.Max() - inset, a_area.m_min + inset));
     // An upright quad: four corners of one rectangle, each once, drawn as the two triangles that a quad is made of.
     const auto rectangleOf = [](const Call& a_call, size_t a_quad) -> std::optional<Rect> {
         const size_t first = a_quad * 4;
@@ -303,8 +316,8 @@ bool Batch::Recording::Hides(const Rect& a_area) const {
         if (call.m_vertices.size() % 4 != 0 || call.m_indices.size() != call.m_vertices.size() / 4 * 6) continue;
         for (size_t quad = 0; quad < call.m_vertices.size() / 4; ++quad) {
             const std::optional<Rect> rect = rectangleOf(call, quad);
-            if (rect && rect->m_min.x <= a_area.m_min.x && rect->m_min.y <= a_area.m_min.y &&
-                rect->Max().x >= a_area.Max().x && rect->Max().y >= a_area.Max().y) {
+            if (rect && rect->m_min.x <= centres.m_min.x && rect->m_min.y <= centres.m_min.y &&
+                rect->Max().x >= centres.Max().x && rect->Max().y >= centres.Max().y) {
                 return true;
             }
         }

@@ -114,10 +114,11 @@ public:
         /// Whether their picture stays the same while the calls do: they read only art that never changes, and none
         /// of them multiplies with what lies under it.
         bool IsKeepable() const;
-        /// The part of the view that they may paint, -1..1, widened to whole pixels of a target of that size.
+        /// The part of the view that they may paint, -1..1: the whole pixels of a target of that size whose centres
+        /// they may cover.
         Rect Bounds(Vec2i a_pixels) const;
-        /// Whether an opaque rectangle among them covers that part of the view.
-        bool Hides(const Rect& a_area) const;
+        /// Whether an opaque rectangle among them covers the centre of every pixel of that part of the view.
+        bool Hides(const Rect& a_area, Vec2i a_pixels) const;
 
     private:
         friend class Batch;

@@ -46,7 +46,7 @@ void LayerCache::Paint(Batch& a_batch, Layer& a_layer, Batch::Recording a_record
     a_batch.Replay(a_recording);
     a_layer.m_bounds = a_recording.Bounds(a_size);
     // Where an opaque quad lies under all of it, the picture replaces what is below, as its first call did.
-    a_layer.m_isOpaque = a_recording.Hides(a_layer.m_bounds);
+    a_layer.m_isOpaque = a_recording.Hides(a_layer.m_bounds, a_size);
     a_layer.m_recording = std::move(a_recording);
     a_layer.m_isPainted = true;
     ++a_batch.Statistics().m_layersRepainted;

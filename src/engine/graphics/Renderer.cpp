@@ -54,7 +54,6 @@ void Renderer::DrawFrame(unsigned a_framebuffer) {
         m_batch.Clear(*m_letterboxColor);
         m_batch.BeginView(picture, Mat4(1));
     }
-    m_batch.Clear(Color::Black());
     DrawScreenCameras(picture);
     m_layers.EndFrame();
     m_batch.Statistics().m_layersKept = static_cast<int>(m_layers.Count());
@@ -101,6 +100,8 @@ void Renderer::DrawScreenCameras(const Surface& a_output) {
     FindEffects();
     FoldColorEffects();
     const bool isStretched = Screen::PictureSize() != a_output.m_area.m_size;
+    // Otherwise the last pass replaces the whole of it.
+    if (m_effects.empty() && !isStretched) m_batch.Clear(Color::Black());
     // The last effect draws straight into the window, and so do the cameras after it.
     const auto surfaceAfter = [&](size_t a_effectsDone) {
         return a_effectsDone == m_effects.size() && !isStretched ? a_output : Picture(a_effectsDone % 2);

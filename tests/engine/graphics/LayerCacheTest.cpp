@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PixelTest.h"
 #include "engine/graphics/Renderer.h"
@@ -142,6 +144,30 @@ children:
     RunFrames();
     Shoot();
     EXPECT_EQ(Statistics().m_layersKept, 0);
+}
+
+TEST_F(LayerCacheTest, AKeptBackdropWhoseEdgesCutThroughPixelsIsShownExactly) {
+    // Only pixels whose centres a shape covers are painted: the picture is shown over those, and without blending where
+    // an opaque backdrop covers them all, though its edges lie a quarter and three quarters into a pixel. Green lies
+    // under the group, to show any pixel that the picture left out or replaced with its empty border.
+    for (const char* glass : {"[0, 100]", "[0, 560]"}) {
+        SCOPED_TRACE(glass);
+        Node* root = Build(fmt::format(R"(
+children:
+  - {{Sprite: {{sprite: test/green, size: [750, 1334]}}}}
+  - name: Scenery
+    SortGroup: {{cache: true, order: 1}}
+    children:
+      - {{pos: [0.25, 100.75], Sprite: {{sprite: test/red, size: [600.5, 900.5]}}}}
+      - {{pos: {}, Sprite: {{sprite: test/glass, size: 200}}}}
+)",
+                                       glass));
+        Shoot();
+        Shoot();
+        EXPECT_EQ(Statistics().m_layersRepainted, 0);
+        EXPECT_LE(DifferenceFromDrawingAnew(*root->FindChild("Scenery")->Get<SortGroup>()), 1);
+        root->Destroy();
+    }
 }
 
 }  // namespace
