@@ -20,6 +20,8 @@ void LayerCache::Draw(Batch& a_batch, const void* a_camera, const void* a_subtre
     }
     if (!layer) {
         layer = m_layers.emplace_back(std::make_unique<Layer>()).get();
+        // It is painted at the view's size and shown over the same pixels.
+        layer->m_texture.SetShownTexelForPixel(true);
         layer->m_camera = a_camera;
         layer->m_subtree = a_subtree;
     }

@@ -48,6 +48,10 @@ Image RenderTexture::Read() {
 
 void RenderTexture::Upload(bool a_isNew) {
     if (!a_isNew) return;
+    if (m_isShownTexelForPixel) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     const Image transparent(m_size);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  transparent.m_bytes.data());

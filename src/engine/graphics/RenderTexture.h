@@ -17,6 +17,9 @@ public:
 
     /// A new size discards the picture; the same size changes nothing.
     void Resize(Vec2i a_size);
+    /// For a picture that is only ever shown texel for pixel: it is sampled at the nearest texel, the same colour that
+    /// filtering gives there, at much less cost to the software GL. Takes effect when the texture is next made.
+    void SetShownTexelForPixel(bool a_isShown) { m_isShownTexelForPixel = a_isShown; }
     void Release() override;
 
     /// Needs a GL context, so it is for use while drawing.
@@ -29,6 +32,7 @@ private:
     void Upload(bool a_isNew) override;
 
     unsigned m_framebuffer = 0;
+    bool m_isShownTexelForPixel = false;
 };
 
 }  // namespace engine
