@@ -58,14 +58,15 @@ void World::UnloadScene(std::string_view a_name) {
     }
 }
 
-void World::LoadRequestedScenes() {
+bool World::LoadRequestedScenes() {
     m_isHeld = m_isHoldRequested;
     if (m_isHeld) Clock::HoldSceneTime();
-    if (m_requests.empty()) return;
+    if (m_requests.empty()) return false;
     m_isSceneStarting = true;
     for (const Request& request : std::exchange(m_requests, {})) LoadNow(request);
     RunStartHooks();
     m_isSceneStarting = false;
+    return true;
 }
 
 void World::LoadNow(const Request& a_request) {

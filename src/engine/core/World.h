@@ -54,7 +54,8 @@ public:
 
     // For the frame loop, in its order.
 
-    void LoadRequestedScenes();
+    /// Whether it loaded a scene.
+    bool LoadRequestedScenes();
     void RunStartHooks();
     void RunStepHooks();
     void RunUpdates();

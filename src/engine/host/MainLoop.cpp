@@ -50,8 +50,12 @@ private:
     void RunFrame() {
         const WallClock::time_point start = WallClock::now();
         const double seconds = Clock::SmoothFrameTime(Duration(start - std::exchange(m_lastFrame, start)).count());
-        m_runtime.RunFrame(seconds, [this] { m_window.DrawFrame(); });
-        if (!std::exchange(m_hasShownFrame, true)) ReportMoment("first-frame");
+        bool isDrawn = false;
+        m_runtime.RunFrame(seconds, [&] {
+            m_window.DrawFrame();
+            isDrawn = true;
+        });
+        if (isDrawn && !std::exchange(m_hasShownFrame, true)) ReportMoment("first-frame");
         if (m_afterFrame) m_afterFrame();
 
         // Counting from the last deadline keeps the rate exact; a late frame does not make the next ones hurry.

@@ -6,6 +6,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scheduler.h"
+#include "engine/graphics/DrawPreparation.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/services/Services.h"
@@ -49,7 +50,7 @@ void Runtime::RunFrame(double a_seconds, const std::function<void()>& a_draw) {
     Clock::BeginFrame(a_seconds);
     Input::BeginFrame();
 
-    world.LoadRequestedScenes();
+    const bool hasLoaded = world.LoadRequestedScenes();
     world.RunStartHooks();
     RunPhysicsSteps(world);
     world.RunUpdates();
@@ -60,7 +61,10 @@ void Runtime::RunFrame(double a_seconds, const std::function<void()>& a_draw) {
     world.RunLateUpdates();
     world.RunStartHooks();
 
-    if (a_draw) a_draw();
+    // A frame that builds a scene under the black of a change draws nothing new: the window goes on showing the black,
+    // and the new scene's first drawing, with its share of uploads, falls to the next frame instead of lengthening
+    // this one.
+    if (a_draw && !(hasLoaded && DrawPreparation::IsLimited())) a_draw();
     world.Tasks().Run(TaskRunner::Phase::EndOfFrame);
     world.RunDestruction();
     Mixer::Instance().Update();

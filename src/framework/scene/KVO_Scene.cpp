@@ -40,7 +40,8 @@ constexpr int kMostPreparingFrames = 120;
 /// for.
 Task CoPrepareFirstPicture() {
     for (int frame = 0; frame < kMostPreparingFrames && DrawPreparation::IsLimited(); ++frame) {
-        const bool isDrawing = DrawPreparation::LastFrameDrawn() >= Clock::Frame() - 1;
+        // The frame that built the scene drew nothing (Runtime::RunFrame).
+        const bool isDrawing = DrawPreparation::LastFrameDrawn() >= Clock::Frame() - 2;
         if (!isDrawing || (frame > 0 && DrawPreparation::WasLastFrameWhole())) break;
         co_await NextFrame();
     }
