@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Ends the real program in the ways that a player, a terminal or the system can end it besides the close button (and
 # SIGTERM, which window.sh sends), each on a fresh profile after a few seconds of play, and checks that each ending
-# keeps that play: hang-up (the terminal that started it closed), quit, interrupt, and a display server that ends.
+# keeps that play: hang-up (the terminal that started it closed), quit, interrupt, a display server that ends, and one
+# that ends just as the game was told to quit, while it closes its window.
 # Run where there is no sound card, it also checks that only the game tells of that.
 # usage: endings.sh BUILD_FOLDER
 set -euo pipefail
@@ -35,7 +36,7 @@ saved() {
     sed -n "s/^ *\"$1\": \"\{0,1\}\([^\",]*\).*/\1/p" "$work/dump.json"
 }
 
-for ending in HUP QUIT INT display; do
+for ending in HUP QUIT INT display closing; do
     start_server
     rm -rf "$work/profile"
     "$build/soruna" --profile "$work/profile" --size 375x667 2>"$work/log" &
@@ -44,7 +45,11 @@ for ending in HUP QUIT INT display; do
     sleep 5
     [ ! -e "$work/profile/save.db" ] || fail "$ending: it had saved before it was ended, so this shows nothing"
 
-    if [ "$ending" = display ]; then kill "$server"; else kill -"$ending" "$game"; fi
+    case $ending in
+        display) kill "$server" ;;
+        closing) kill -TERM "$game" && kill "$server" ;;
+        *) kill -"$ending" "$game" ;;
+    esac
     for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$game" 2>/dev/null && fail "$ending: it was still running 10 s later"
     wait "$game" || fail "$ending: it ended with status $?"

@@ -1,6 +1,9 @@
 #include "engine/host/DisplayLoss.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <string_view>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
@@ -9,11 +12,16 @@ namespace engine {
 namespace {
 
 std::atomic<bool> s_isLost = false;
+std::atomic<bool> s_isClosing = false;
 
 /// Called by the display library once a connection has broken, in place of ending the process. Returning leaves the
 /// connection marked as broken, and the library's calls on it return at once from then on.
 void KeepRunning(Display*, void*) {
     s_isLost = true;
+    if (!s_isClosing) return;
+    constexpr std::string_view kLine = "warning: The display went while the game closed; it had saved.\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine.data(), kLine.size());
+    _exit(0);
 }
 
 /// The library calls this first, for every connection, and then the connection's handler above. Its own would print
@@ -37,6 +45,10 @@ void DisplayLoss::Watch(SDL_Window* a_window) {
 
 bool DisplayLoss::HasHappened() {
     return s_isLost;
+}
+
+void DisplayLoss::MarkClosing() {
+    s_isClosing = true;
 }
 
 }  // namespace engine

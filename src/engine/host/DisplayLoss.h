@@ -12,4 +12,9 @@ void Watch(SDL_Window* a_window);
 /// After this, nothing more can be shown or read from the display.
 bool HasHappened();
 
+/// The game has made its quit save and is closing down. A display that breaks from here on, while the window and its
+/// GL close, ends the process at once, with success: closing them on a broken connection can otherwise spin for ever
+/// in the display library.
+void MarkClosing();
+
 }  // namespace engine::DisplayLoss

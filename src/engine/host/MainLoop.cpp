@@ -41,6 +41,7 @@ public:
         if (const int signal = QuitSignals::Received()) Log::Info("Quitting on signal {}", signal);
         if (DisplayLoss::HasHappened()) Log::Warning("The display has gone; the game saves and ends.");
         m_runtime.Quit();
+        DisplayLoss::MarkClosing();
     }
 
 private:
