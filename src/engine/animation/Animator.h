@@ -64,6 +64,9 @@ public:
 
 private:
     struct Source {
+        /// Reading one loads its graph and clips.
+        static constexpr bool kIsLoadedAhead = true;
+
         void ReadData(const DataNode& a_data, const LoadContext&);
 
         std::shared_ptr<const AnimatorGraph> m_graph;

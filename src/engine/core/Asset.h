@@ -14,6 +14,9 @@ namespace engine {
 template <class T>
 class Asset {
 public:
+    /// Reading one by name loads its table.
+    static constexpr bool kIsLoadedAhead = true;
+
     Asset() = default;
 
     static Asset Load(const std::string& a_name) {

@@ -183,6 +183,26 @@ Blueprint Blueprint::OfData(const DataNode& a_data) {
     return Expander().Expand(a_data);
 }
 
+void Blueprint::ReadAhead() const {
+    for (const ComponentData& component : m_components) {
+        if (!component.m_type || !(component.m_fields.IsMap() || component.m_fields.IsList())) continue;
+        const bool isMap = component.m_fields.IsMap();
+        const std::vector<DataNode>& values = isMap ? component.m_fields.AsMap() : component.m_fields.AsList();
+        const std::vector<Field>& declared = component.m_type->m_fields;
+        for (size_t at = 0; at < values.size(); ++at) {
+            const Field* field = isMap ? component.m_type->FindField(values[at].Key())
+                                       : at < declared.size() ? &declared[at] : nullptr;
+            if (!field || !field->m_type->m_readAhead || values[at].IsNull()) continue;
+            try {
+                field->m_type->m_readAhead(values[at]);
+            } catch (const std::exception&) {
+                // The build reads it again, and reports the fault where it belongs.
+            }
+        }
+    }
+    for (const Blueprint& child : m_children) child.ReadAhead();
+}
+
 bool Blueprint::IsPartial(std::string_view a_name) {
     const auto file = ReadTemplate(a_name);
     const DataNode* partial = file->m_data.Find("partial");

@@ -24,6 +24,10 @@ struct Blueprint {
     /// A template marked `partial` makes sense only where it is nested, so it cannot be checked alone.
     static bool IsPartial(std::string_view a_name);
 
+    /// Loads the assets that the fields of its components and of its children's name, such as sprites' sheets, for a
+    /// build that follows soon. A fault in those values is left for the build to report.
+    void ReadAhead() const;
+
     std::string m_name;
     DataNode m_properties;
     std::vector<ComponentData> m_components;

@@ -151,6 +151,29 @@ constexpr FieldKind KindOf() {
     return FieldKind::Other;
 }
 
+/// Whether reading a value of the type loads an asset that it names, as a sprite loads its sheet. Such a type says
+/// `static constexpr bool kIsLoadedAhead = true`; a scene about to be built then has its values read a frame ahead
+/// (Blueprint::ReadAhead), which leaves less for the frame that builds it.
+template <class T>
+inline constexpr bool kIsLoadedAhead = requires { requires T::kIsLoadedAhead; };
+template <class T>
+inline constexpr bool kIsLoadedAhead<std::vector<T>> = kIsLoadedAhead<T>;
+
+template <class T>
+void ReadAndLetGo(const DataNode& a_data) {
+    T value{};
+    Codec<T>::Read(value, a_data, {});
+}
+
+template <class T>
+constexpr void (*ReadAheadOf())(const DataNode&) {
+    if constexpr (kIsLoadedAhead<T>) {
+        return &ReadAndLetGo<T>;
+    } else {
+        return nullptr;
+    }
+}
+
 template <class T>
 inline constexpr FieldType kFieldType{KindOf<T>(),
                                       [](void* a_value, const DataNode& a_data, const LoadContext& a_context) {
@@ -159,6 +182,7 @@ inline constexpr FieldType kFieldType{KindOf<T>(),
                                       [](void* a_to, const void* a_from, const CloneMap& a_copies) {
                                           Codec<T>::Clone(*static_cast<T*>(a_to), *static_cast<const T*>(a_from),
                                                           a_copies);
-                                      }};
+                                      },
+                                      ReadAheadOf<T>()};
 
 }  // namespace engine

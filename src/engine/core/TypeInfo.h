@@ -34,6 +34,8 @@ struct FieldType {
     FieldKind m_kind;
     void (*m_read)(void* a_value, const DataNode& a_data, const LoadContext& a_context);
     void (*m_clone)(void* a_to, const void* a_from, const CloneMap& a_copies);
+    /// For values that name an asset which reading them loads: reads one and lets it go, leaving the asset loaded.
+    void (*m_readAhead)(const DataNode& a_data) = nullptr;
 };
 
 /// One declared field.

@@ -52,6 +52,19 @@ bool World::LoadScene(const std::string& a_name, Load a_mode) {
     return true;
 }
 
+void World::PrepareScene(const std::string& a_name) {
+    m_preparedScene.clear();
+    m_prepared.clear();
+    if (!HasScene(a_name)) return;
+    try {
+        m_prepared = Blueprint::OfScene(a_name);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const Blueprint& blueprint : m_prepared) blueprint.ReadAhead();
+    m_preparedScene = a_name;
+}
+
 void World::UnloadScene(std::string_view a_name) {
     for (Node* root : m_roots) {
         if (!a_name.empty() && root->m_addedScene == a_name) root->Destroy();
@@ -70,7 +83,10 @@ bool World::LoadRequestedScenes() {
 }
 
 void World::LoadNow(const Request& a_request) {
-    const std::vector<Blueprint> blueprints = Blueprint::OfScene(a_request.m_name);
+    const bool isPrepared = std::exchange(m_preparedScene, {}) == a_request.m_name;
+    const std::vector<Blueprint> blueprints =
+        isPrepared ? std::exchange(m_prepared, {}) : Blueprint::OfScene(a_request.m_name);
+    m_prepared.clear();
     if (a_request.m_mode == Load::Replace) {
         for (Node* root : m_roots) {
             if (!root->m_isKept) root->Destroy();

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct Blueprint;
+
 class Scheduler;
 
 /// Owns every node, loads scenes, and calls the components' hooks for the frame loop.
@@ -22,6 +24,9 @@ public:
 
     /// The scene is loaded at the start of the next frame. False, with an error logged, when there is none.
     bool LoadScene(const std::string& a_name, Load a_mode = Load::Replace);
+    /// Reads a scene's data, and loads the assets that its fields name, for a LoadScene of it that follows, so that
+    /// the frame that builds it has that much less to do. A fault is left for that load to report.
+    void PrepareScene(const std::string& a_name);
     /// Destroys what a scene loaded on top brought with it.
     void UnloadScene(std::string_view a_name);
     /// From LoadScene until the creation and start hooks of that scene have all run.
@@ -104,6 +109,9 @@ private:
     std::vector<Ref<Object>> m_doomed;
     std::vector<Request> m_requests;
     std::string m_activeScene;
+    /// What PrepareScene read, and for which scene.
+    std::string m_preparedScene;
+    std::vector<Blueprint> m_prepared;
     std::uint64_t m_componentsMade = 0;
     bool m_isSceneStarting = false;
     bool m_isHoldRequested = false;

@@ -35,6 +35,9 @@ struct ArtInfo {
 /// A handle to one named picture, or to none. It keeps the picture's atlas loaded. In data it is the name.
 class SpriteArt {
 public:
+    /// Reading one loads its sheet.
+    static constexpr bool kIsLoadedAhead = true;
+
     SpriteArt() = default;
 
     /// By `sheet/name` or by a bare name that only one sheet has. Empty when there is no such picture.

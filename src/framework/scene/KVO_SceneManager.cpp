@@ -137,6 +137,9 @@ Task KVO_SceneManager::CoChange(float a_fadeTime) {
     Texture::ReleaseIdle();
     Runtime::ReturnFreeMemory();
     ResetPlayback();
+    // Its data and the art it names are read in this frame, which has little else to do, and not in the frame that
+    // builds it.
+    TheWorld().PrepareScene(m_currentSceneName);
 
     co_await CoLoad(m_currentSceneName);
     m_isLoadLevelAsync = false;

@@ -212,6 +212,34 @@ TEST_F(SceneTest, OnlyKeptRootsSurviveAReplacingLoad) {
     EXPECT_EQ(m_log.TakeErrors().size(), 1U);
 }
 
+TEST_F(SceneTest, APreparedSceneIsBuiltFromWhatWasReadAheadOnce) {
+    WriteAsset("tables/Prizes.yaml", "{columns: [id, price], list: [[1, 5]]}");
+    WriteAsset("scenes/Shop.yaml", "[{name: shop, Probe: {prizes: Prizes, count: 3}}]");
+    WriteAsset("scenes/Bad.yaml", "[{name: bad, Probe: {prizes: Nothing}}]");
+    const auto countOnLoad = [&](const std::string& a_scene) {
+        TheWorld().LoadScene(a_scene);
+        RunFrames();
+        return TheWorld().FindNode(a_scene == "Shop" ? "shop" : "bad")->Get<Probe>()->m_count;
+    };
+
+    // The table that the scene names is loaded ahead, and the build takes the scene as it was read then.
+    TheWorld().PrepareScene("Shop");
+    EXPECT_EQ(Assets().LoadedCount(), 1U);
+    WriteAsset("scenes/Shop.yaml", "[{name: shop, Probe: {prizes: Prizes, count: 4}}]");
+    EXPECT_EQ(countOnLoad("Shop"), 3);
+    EXPECT_EQ(TheWorld().FindNode("shop")->Get<Probe>()->m_prizes->list.at(0).price, 5);
+    // Used once; and what was read for one scene is not built for another.
+    EXPECT_EQ(countOnLoad("Shop"), 4);
+    TheWorld().PrepareScene("Bad");
+    EXPECT_EQ(countOnLoad("Shop"), 4);
+
+    // A fault met ahead is left for the load, which reports it where it lies.
+    TheWorld().PrepareScene("Bad");
+    EXPECT_THAT(DataErrorOf([&] { countOnLoad("Bad"); }), HasSubstr("Bad.yaml:1: there is no table 'Nothing'"));
+    TheWorld().PrepareScene("Nowhere");
+    EXPECT_TRUE(m_log.TakeErrors().empty());
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlace) {
     Node* parent = Build("{pos: [10, 0], rot: 90, scale: 2}");
     Node* node = Build("{pos: [10, 4, 1]}");
