@@ -2,6 +2,6 @@
 uniform float _Strength;
 
 void main() {
-    vec4 color = texelFetch(u_texture, ivec2(v_uv * vec2(textureSize(u_texture, 0))), 0);
+    vec4 color = texture(u_texture, v_uv);
     o_color = vec4(mix(color.rgb, vec3(Luminance(color.rgb)), min(_Strength, 1.0)), color.a);
 }

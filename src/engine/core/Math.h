@@ -61,6 +61,11 @@ Vector Normalized(Vector a_vector) {
     return length > 1e-5f ? a_vector / length : Vector(0.0f);
 }
 
+/// Whether a transform keeps the x axis level, so that the rectangles of art it places stay upright.
+inline bool IsUpright(const Mat4& a_transform) {
+    return a_transform[0].y == 0 && a_transform[0].z == 0;
+}
+
 /// Euler angles turn about z first, then x, then y.
 Quat EulerToQuat(Vec3 a_degrees);
 Vec3 QuatToEuler(const Quat& a_rotation);

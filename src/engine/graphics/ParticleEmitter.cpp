@@ -209,7 +209,18 @@ void ParticleEmitter::DrawParticle(Batch& a_batch, const Particle& a_particle, c
         return Batch::Vertex{center + Vec3(right * offset.x + up * offset.y, 0), a_art.m_uv.At(a_corner), color};
     };
     a_batch.SetTexture(a_art.m_texture);
-    a_batch.Quad({cornerAt({0, 0}), cornerAt({1, 0}), cornerAt({1, 1}), cornerAt({0, 1})});
+    // Upright, the empty parts of large art are left out, as a sprite leaves them. Turned, patches that meet at a
+    // corner of another's edge could show hairline cracks.
+    const bool isUpright = right == Vec2(1, 0) && (m_space == Space::World || IsUpright(GetNode()->WorldMatrix()));
+    if (a_art.m_patches.empty() || !isUpright) {
+        a_batch.Quad({cornerAt({0, 0}), cornerAt({1, 0}), cornerAt({1, 1}), cornerAt({0, 1})});
+        return;
+    }
+    for (const Rect& patch : a_art.m_patches) {
+        const Vec2 low = patch.m_min;
+        const Vec2 high = patch.Max();
+        a_batch.Quad({cornerAt(low), cornerAt({high.x, low.y}), cornerAt(high), cornerAt({low.x, high.y})});
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/graphics/RenderTexture.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 namespace engine {
@@ -17,6 +19,18 @@ void RenderTexture::Resize(Vec2i a_size) {
     if (a_size == m_size) return;
     Release();
     m_size = a_size;
+}
+
+void RenderTexture::SetShownTexelForPixel(bool a_isShown) {
+    if (std::exchange(m_isShownTexelForPixel, a_isShown) == a_isShown || !IsUploaded()) return;
+    Bind();
+    ApplySampling();
+}
+
+void RenderTexture::ApplySampling() const {
+    const GLint filter = m_isShownTexelForPixel ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void RenderTexture::Release() {
@@ -48,10 +62,7 @@ Image RenderTexture::Read() {
 
 void RenderTexture::Upload(bool a_isNew) {
     if (!a_isNew) return;
-    if (m_isShownTexelForPixel) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
+    if (m_isShownTexelForPixel) ApplySampling();
     const Image transparent(m_size);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  transparent.m_bytes.data());

@@ -17,9 +17,9 @@ public:
 
     /// A new size discards the picture; the same size changes nothing.
     void Resize(Vec2i a_size);
-    /// For a picture that is only ever shown texel for pixel: it is sampled at the nearest texel, the same colour that
-    /// filtering gives there, at much less cost to the software GL. Takes effect when the texture is next made.
-    void SetShownTexelForPixel(bool a_isShown) { m_isShownTexelForPixel = a_isShown; }
+    /// For a picture shown texel for pixel: it is sampled at the nearest texel, the same colour that filtering gives
+    /// there, at much less cost to the software GL. A picture that is shown both ways is set before each showing.
+    void SetShownTexelForPixel(bool a_isShown);
     void Release() override;
 
     /// Needs a GL context, so it is for use while drawing.
@@ -30,6 +30,8 @@ public:
 
 private:
     void Upload(bool a_isNew) override;
+    /// On the bound texture.
+    void ApplySampling() const;
 
     unsigned m_framebuffer = 0;
     bool m_isShownTexelForPixel = false;

@@ -117,7 +117,7 @@ void Renderer::DrawScreenCameras(const Surface& a_output) {
         for (; done < m_effects.size() && m_effects[done].m_camera == camera; ++done) {
             EffectPass pass(m_batch, m_pictures[done % 2], surfaceAfter(done + 1));
             m_effects[done].m_effect->Apply(pass);
-            if (!pass.HasOutput()) pass.Output(pass.Source());
+            if (!pass.HasOutput()) pass.Output(pass.Source(), nullptr, EffectPass::Sampling::TexelForPixel);
         }
     }
     if (isStretched) m_batch.Cover(a_output, m_pictures[done % 2], nullptr, false);

@@ -20,14 +20,20 @@ public:
     EffectPass(Batch& a_batch, RenderTexture& a_source, const Surface& a_output)
         : m_batch(a_batch), m_source(a_source), m_output(a_output) {}
 
+    /// Where a shader reads its picture: filtered, as one that reads beside its pixel needs, or only the texel under
+    /// each pixel, which the software GL samples much faster and which gives the same colour.
+    enum class Sampling { Filtered, TexelForPixel };
+
     RenderTexture& Source() const { return m_source; }
 
     /// Replaces a buffer's picture.
-    void Draw(RenderTexture& a_from, RenderTexture& a_to, const Shading* a_shading = nullptr);
+    void Draw(RenderTexture& a_from, RenderTexture& a_to, const Shading* a_shading = nullptr,
+              Sampling a_sampling = Sampling::Filtered);
     /// Blends over a buffer's picture.
-    void Overlay(RenderTexture& a_from, RenderTexture& a_to, const Shading* a_shading = nullptr);
+    void Overlay(RenderTexture& a_from, RenderTexture& a_to, const Shading* a_shading = nullptr,
+                 Sampling a_sampling = Sampling::Filtered);
     /// Draws the effect's result. If it is never called, the source passes on unchanged.
-    void Output(RenderTexture& a_from, const Shading* a_shading = nullptr);
+    void Output(RenderTexture& a_from, const Shading* a_shading = nullptr, Sampling a_sampling = Sampling::Filtered);
 
     bool HasOutput() const { return m_hasOutput; }
 

@@ -13,7 +13,10 @@ void ShaderEffect::Describe(Fields<ShaderEffect>& a_fields) {
 void ShaderEffect::Apply(EffectPass& a_pass) {
     m_shading.SetShader(m_shader.m_name);
     m_shading.SetFloat("_Strength", m_strength);
-    a_pass.Output(a_pass.Source(), &m_shading);
+    // A change of colour alone reads only the texel under each pixel.
+    const bool isColorOnly = ColorMatrix().has_value();
+    a_pass.Output(a_pass.Source(), &m_shading,
+                  isColorOnly ? EffectPass::Sampling::TexelForPixel : EffectPass::Sampling::Filtered);
 }
 
 std::optional<glm::mat3> ShaderEffect::ColorMatrix() const {

@@ -8,6 +8,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/graphics/Batch.h"
 #include "engine/graphics/ClipSpace.h"
+#include "engine/graphics/ColorMatrix.h"
 #include "engine/graphics/RenderTexture.h"
 
 namespace engine {
@@ -66,11 +67,16 @@ void ShaderWarming::ListWays() {
             add(kSpriteShader, sampled, Mixing::Over);
         for (const Sampled sampled : {Sampled::Colour, Sampled::ColourWithHalfSize})
             add(kMaterialShader, sampled, Mixing::Over);
-        // Screen effects copy a picture, and blend one over another only between the pictures of a frame.
+        // Kept pictures, and pictures passed on between screen effects, are shown texel for pixel.
+        for (const Mixing mixing : {Mixing::Replace, Mixing::Over})
+            add(kSpriteShader, Sampled::ColourTexelForPixel, mixing);
+        // Screen effects copy a picture, and blend one over another only between the pictures of a frame. Those of
+        // colour alone read it texel for pixel.
         for (const std::string& shader : Assets().Names("shaders", ".frag")) {
             if (shader == kSpriteShader || shader == kSolidShader || shader == kMaterialShader) continue;
             add(shader, Sampled::Colour, Mixing::Replace);
             if (isIntoTexture) add(shader, Sampled::Colour, Mixing::Over);
+            if (ColorMatrixOf(shader, 1)) add(shader, Sampled::ColourTexelForPixel, Mixing::Replace);
         }
     }
 }
@@ -84,6 +90,12 @@ Texture& ShaderWarming::TextureFor(Sampled a_sampled) {
         case Sampled::ColourWithHalfSize:
             return make(m_colourWithHalfSize, [] { return std::make_unique<ColourSample>(true); });
         case Sampled::Coverage: return make(m_coverage, [] { return std::make_unique<CoverageTexture>(Vec2i(kSide)); });
+        case Sampled::ColourTexelForPixel:
+            if (!m_colourTexelForPixel) {
+                m_colourTexelForPixel = std::make_unique<RenderTexture>(Vec2i(kSide));
+                m_colourTexelForPixel->SetShownTexelForPixel(true);
+            }
+            return *m_colourTexelForPixel;
         default: return make(m_colour, [] { return std::make_unique<ColourSample>(false); });
     }
 }

@@ -28,7 +28,7 @@ public:
     void DrawNext(Batch& a_batch, unsigned a_window);
 
 private:
-    enum class Sampled { Nothing, Colour, ColourWithHalfSize, Coverage };
+    enum class Sampled { Nothing, Colour, ColourWithHalfSize, Coverage, ColourTexelForPixel };
     enum class Mixing { Replace, Over };
     struct Way {
         std::string m_shader;
@@ -45,6 +45,7 @@ private:
     std::size_t m_next = 0;
     std::unique_ptr<Texture> m_colour;
     std::unique_ptr<Texture> m_colourWithHalfSize;
+    std::unique_ptr<RenderTexture> m_colourTexelForPixel;
     std::unique_ptr<Texture> m_coverage;
     std::unique_ptr<RenderTexture> m_target;
     Shading m_shading;

@@ -93,8 +93,7 @@ void Sprite::DrawPatch(Batch& a_batch, const Rect& a_share, const Rect& a_artSha
 void Sprite::DrawArt(Batch& a_batch, const Rect& a_share) const {
     const ArtInfo& art = *Art();
     // Turned patches of unequal width would show hairline cracks between them.
-    const bool isUpright = GetNode()->WorldMatrix()[0].y == 0 && GetNode()->WorldMatrix()[0].z == 0;
-    if (art.m_patches.empty() || !isUpright) return DrawPatch(a_batch, a_share, kWhole, art.m_uv);
+    if (art.m_patches.empty() || !IsUpright(GetNode()->WorldMatrix())) return DrawPatch(a_batch, a_share, kWhole, art.m_uv);
     for (const Rect& patch : art.m_patches) {
         const auto within = [&](Vec2 a_point) { return a_share.m_min + a_point * a_share.m_size; };
         DrawPatch(a_batch, Rect::FromCorners(within(patch.m_min), within(patch.Max())), patch, art.m_uv);

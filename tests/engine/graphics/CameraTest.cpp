@@ -135,6 +135,25 @@ children:
     EXPECT_NEAR(layersSavedWithLight, 0, 0.01);
 }
 
+TEST_F(CameraTest, APictureReadTexelForPixelIsFilteredAgainForAnEffectThatReadsBesideIt) {
+    // The grey pass reads the frame's picture at its nearest texels; the blur's first step halves that same picture,
+    // which needs it filtered.
+    RunLocal<Renderer>().SetFoldsColorEffects(false);
+    Build("Sprite: {sprite: test/quarters, size: 400}");
+    Node* filter = Build("{Camera: {layers: Filter, depth: 1}, ShaderEffect: {shader: monochrome}, BlurEffect: {}}");
+    const auto shoot = [&](float a_grey, float a_blur) {
+        filter->Get<ShaderEffect>()->SetStrength(a_grey);
+        filter->Get<BlurEffect>()->SetBlurSize(a_blur);
+        Shoot();
+        return m_shot.m_bytes;
+    };
+    const std::vector<uint8_t> blurred = shoot(0, 2);
+    shoot(1, 0);
+    EXPECT_NEAR(ChannelAt(-100, 100, 1), 76, 2) << "the grey pass took effect";
+    EXPECT_TRUE(shoot(0, 2) == blurred) << "the blur read a picture sampled as the grey pass left it";
+    RunLocal<Renderer>().SetFoldsColorEffects(true);
+}
+
 TEST_F(CameraTest, RadialBlurSmearsAwayFromItsCentre) {
     Build("{pos: [200, 0], Sprite: {sprite: test/red}}");
     Node* filter = Build("{Camera: {layers: Filter, depth: 1}, ShaderEffect: {shader: radial_blur, strength: 0.3}}");

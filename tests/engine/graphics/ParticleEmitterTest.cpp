@@ -61,3 +61,29 @@ TEST_F(ParticleEmitterTest, WorldParticlesStayBehindAndStretchAlongTheirMotion) 
     EXPECT_EQ(At(100, 15), kBlack);
     EXPECT_EQ(At(50, 300), kRed);
 }
+
+TEST_F(ParticleEmitterTest, UprightParticlesLeaveOutTheEmptyPartsOfTheirArtAndTurnedOnesDrawItWhole) {
+    WriteAsset("atlases/patched.yaml", R"(
+pixelsPerUnit: 1
+pages: [test.0.texels]
+sprites:
+  quarters: {page: 0, rect: [1, 1, 30, 30], size: [100, 100], patches: [[0, 0.5, 0.5, 0.5]]}
+)");
+    const std::string common = "burst: 1, life: 2, size: 200, speed: 0, sprite: patched/quarters, ";
+    Emitter(common + "rotation: 0")->Simulate(0);
+    Shoot();
+    const auto shown = [&](float a_x, float a_y) {
+        std::string colours;
+        for (const Vec2 quarter : {Vec2(-50, 50), Vec2(50, 50), Vec2(-50, -50), Vec2(50, -50)})
+            colours += At(a_x + quarter.x, a_y + quarter.y) == kBlack ? '.' : '#';
+        return colours;
+    };
+    EXPECT_EQ(shown(0, 0), "#...") << "only the patch is drawn";
+    EXPECT_EQ(At(-50, 50), kRed);
+    const float patchLayers = Statistics().m_filledLayers;
+
+    TheWorld().FindAll<ParticleEmitter>().front()->GetNode()->SetLocalAngles({0, 0, 90});
+    Shoot();
+    EXPECT_EQ(shown(0, 0), "####") << "a turned emitter draws the whole art";
+    EXPECT_NEAR(Statistics().m_filledLayers, 4 * patchLayers, 1e-3 * patchLayers);
+}
