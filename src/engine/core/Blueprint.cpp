@@ -190,8 +190,12 @@ void Blueprint::ReadAhead() const {
         const std::vector<DataNode>& values = isMap ? component.m_fields.AsMap() : component.m_fields.AsList();
         const std::vector<Field>& declared = component.m_type->m_fields;
         for (size_t at = 0; at < values.size(); ++at) {
-            const Field* field = isMap ? component.m_type->FindField(values[at].Key())
-                                       : at < declared.size() ? &declared[at] : nullptr;
+            const Field* field = nullptr;
+            if (isMap) {
+                field = component.m_type->FindField(values[at].Key());
+            } else if (at < declared.size()) {
+                field = &declared[at];
+            }
             if (!field || !field->m_type->m_readAhead || values[at].IsNull()) continue;
             try {
                 field->m_type->m_readAhead(values[at]);

@@ -155,7 +155,9 @@ constexpr FieldKind KindOf() {
 /// `static constexpr bool kIsLoadedAhead = true`; a scene about to be built then has its values read a frame ahead
 /// (Blueprint::ReadAhead), which leaves less for the frame that builds it.
 template <class T>
-inline constexpr bool kIsLoadedAhead = requires { requires T::kIsLoadedAhead; };
+inline constexpr bool kIsLoadedAhead = requires {
+    requires T::kIsLoadedAhead;
+};
 template <class T>
 inline constexpr bool kIsLoadedAhead<std::vector<T>> = kIsLoadedAhead<T>;
 

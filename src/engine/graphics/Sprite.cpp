@@ -93,7 +93,10 @@ void Sprite::DrawPatch(Batch& a_batch, const Rect& a_share, const Rect& a_artSha
 void Sprite::DrawArt(Batch& a_batch, const Rect& a_share) const {
     const ArtInfo& art = *Art();
     // Turned patches of unequal width would show hairline cracks between them.
-    if (art.m_patches.empty() || !IsUpright(GetNode()->WorldMatrix())) return DrawPatch(a_batch, a_share, kWhole, art.m_uv);
+    if (art.m_patches.empty() || !IsUpright(GetNode()->WorldMatrix())) {
+        DrawPatch(a_batch, a_share, kWhole, art.m_uv);
+        return;
+    }
     for (const Rect& patch : art.m_patches) {
         const auto within = [&](Vec2 a_point) { return a_share.m_min + a_point * a_share.m_size; };
         DrawPatch(a_batch, Rect::FromCorners(within(patch.m_min), within(patch.Max())), patch, art.m_uv);
