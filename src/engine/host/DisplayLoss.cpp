@@ -36,6 +36,23 @@ int NoteBrokenConnection(Display* a_display) {
 
 }  // namespace
 
+void DisplayLoss::Watch(SDL_Window* a_window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(a_window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    s_isLost = false;
+    XSetIOErrorHandler(NoteBrokenConnection);
+    XSetIOErrorExitHandler(info.info.x11.display, KeepRunning, nullptr);
+}
+
+bool DisplayLoss::HasHappened() {
+    return s_isLost;
+}
+
+void DisplayLoss::MarkClosing() {
+    s_isClosing = true;
+}
+
 }  // namespace engine
 
 namespace {
@@ -82,24 +99,3 @@ extern "C" Status XGetGeometry(Display* a_display, Drawable a_drawable, Window* 
     *a_depth = known.m_depth;
     return status;
 }
-
-namespace engine {
-
-void DisplayLoss::Watch(SDL_Window* a_window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(a_window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    s_isLost = false;
-    XSetIOErrorHandler(NoteBrokenConnection);
-    XSetIOErrorExitHandler(info.info.x11.display, KeepRunning, nullptr);
-}
-
-bool DisplayLoss::HasHappened() {
-    return s_isLost;
-}
-
-void DisplayLoss::MarkClosing() {
-    s_isClosing = true;
-}
-
-}  // namespace engine
