@@ -40,6 +40,7 @@ Color LetterboxColor() {
 }  // namespace
 
 void Renderer::DrawFrame(unsigned a_framebuffer) {
+    ++m_drawnFrames;
     DrawPreparation::BeginFrame();
     if (DrawPreparation::IsWithheld()) return DrawBlack(a_framebuffer);
     m_list.Build();

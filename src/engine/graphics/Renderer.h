@@ -45,6 +45,12 @@ public:
     /// Of the last frame drawn.
     const DrawStatistics& Statistics() const { return m_batch.Statistics(); }
 
+    /// Whether frames are being drawn and some of the ways the game draws have not yet been drawn once, so that the
+    /// software GL may still compile a shader in one of the coming frames.
+    bool IsWarmingShaders() const { return m_hasDrawn && !m_shaderWarming.IsDone(); }
+    /// Frames drawn since the launch, black ones included.
+    std::int64_t DrawnFrames() const { return m_drawnFrames; }
+
 private:
     struct CameraEffect {
         const Camera* m_camera;
@@ -78,6 +84,7 @@ private:
     std::optional<Color> m_letterboxColor;
     ShaderWarming m_shaderWarming;
     bool m_hasDrawn = false;
+    std::int64_t m_drawnFrames = 0;
     bool m_isFoldingColorEffects = true;
     bool m_isKeepingNextFrame = false;
     std::optional<Image> m_keptFrame;

@@ -15,14 +15,17 @@ namespace engine {
 namespace {
 
 constexpr Vec2i kOnePixel{1, 1};
-constexpr int kSide = 2;
+/// The software GL compiles apart for textures whose sides are powers of two and for those whose sides are not. The
+/// game's pictures and atlas pages have sides of any length, its glyph pages of a power of two.
+constexpr int kSide = 3;
+constexpr int kCoverageSide = 2;
 /// Drawn by the batch itself when no other shader is named.
 constexpr const char* kSpriteShader = "sprite";
 constexpr const char* kSolidShader = "solid";
 /// What a material draws with when it names no shader of its own.
 constexpr const char* kMaterialShader = "material";
 
-/// Two texels a side of transparent colour, sampled as an atlas page is: with its half-size level or without.
+/// Three texels a side of transparent colour, sampled as an atlas page is: with its half-size level or without.
 class ColourSample final : public Texture {
 public:
     explicit ColourSample(bool a_hasHalfSize) : m_hasHalfSize(a_hasHalfSize) { m_size = Vec2i(kSide); }
@@ -89,7 +92,8 @@ Texture& ShaderWarming::TextureFor(Sampled a_sampled) {
     switch (a_sampled) {
         case Sampled::ColourWithHalfSize:
             return make(m_colourWithHalfSize, [] { return std::make_unique<ColourSample>(true); });
-        case Sampled::Coverage: return make(m_coverage, [] { return std::make_unique<CoverageTexture>(Vec2i(kSide)); });
+        case Sampled::Coverage:
+            return make(m_coverage, [] { return std::make_unique<CoverageTexture>(Vec2i(kCoverageSide)); });
         case Sampled::ColourTexelForPixel:
             if (!m_colourTexelForPixel) {
                 m_colourTexelForPixel = std::make_unique<RenderTexture>(Vec2i(kSide));

@@ -1,6 +1,8 @@
 #include "framework/title/KVO_Logo.h"
 
+#include "engine/core/RunLocal.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 #include "framework/root/KVO_System.h"
 #include "framework/scene/KVO_SceneManager.h"
 #include "framework/userdata/SaveTrouble.h"
@@ -25,6 +27,15 @@ void KVO_Logo::OnStart() {
 Task KVO_Logo::OnPostSetup() {
     m_camera->SetEnabled(false);
     co_await Seconds(kShowSeconds);
+    // On a first launch the software GL has no shader of the game's yet and compiles one in each frame that draws a
+    // new way; the logo stays until all are drawn, so that the scenes' frames find them ready. It waits only while
+    // frames are drawn: a run that steps without drawing goes on.
+    const Renderer& renderer = RunLocal<Renderer>();
+    while (renderer.IsWarmingShaders()) {
+        const std::int64_t drawn = renderer.DrawnFrames();
+        co_await NextFrame();
+        if (renderer.DrawnFrames() == drawn) break;
+    }
     // Before any play, so that nothing is played on a save that the player does not know about.
     co_await SaveTrouble::CoTellOnce();
     KVO_System::SceneManager()->GotoScene(Scene::Soruna);

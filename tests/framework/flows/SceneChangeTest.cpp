@@ -81,6 +81,18 @@ TEST_F(OpeningTest, TheGameOpensOnBlackAndFadesItsLogoInWithNoPictureBefore) {
     EXPECT_GT(frames.back().m_brightest, 100) << "the logo never showed";
 }
 
+TEST_F(OpeningTest, TheLogoStaysUntilEveryWayOfDrawingHasBeenDrawnOnce) {
+    // Slow frames, as on a first launch whose shaders are all compiled afresh: the logo's time runs out first.
+    constexpr float kSlowFrameSeconds = 0.1f;
+    const Renderer& renderer = RunLocal<Renderer>();
+    int frames = 0;
+    while (!KVO_System::SceneManager()->IsBusy() && frames++ < 600)
+        m_game.Game().RunFrame(kSlowFrameSeconds, [] { Screen::Capture(); });
+    ASSERT_TRUE(KVO_System::SceneManager()->IsBusy()) << "the logo never went on";
+    EXPECT_FALSE(renderer.IsWarmingShaders()) << "left the logo " << frames << " frames in";
+    EXPECT_GT(frames * kSlowFrameSeconds, 2.2f + 1) << "the wait was not needed";
+}
+
 TEST_F(LaunchTest, UnderTheBlackOfAChangeTheNewSceneIsDrawnInSharesAndFadesInWhole) {
     Window::RequireContext();
     Show("Soruna");

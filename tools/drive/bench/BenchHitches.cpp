@@ -49,9 +49,11 @@ public:
         m_frames.push_back(std::max(milliseconds, kFrameIntervalMilliseconds));
     }
 
-    /// The logo, drawn as in play from the launch on, which pays for starting the renderer; not counted.
+    /// The logo, drawn as in play from the launch on, which pays for starting the renderer and, on a first launch,
+    /// for the software GL's compiling of the game's shaders, which the logo waits for; not counted.
     void ShowLogo() {
-        RunUntil([] { return GameAccess::IsSceneSetUp("Logo"); }, "the logo");
+        const engine::Renderer& renderer = engine::RunLocal<engine::Renderer>();
+        RunUntil([&] { return GameAccess::IsSceneSetUp("Logo") && !renderer.IsWarmingShaders(); }, "the logo");
         m_frames.clear();
     }
 
