@@ -26,6 +26,10 @@ uint8_t ToByte(float a_value) {
 
 }  // namespace
 
+Batch::~Batch() {
+    if (m_nearestSampler != 0) glDeleteSamplers(1, &m_nearestSampler);
+}
+
 void Batch::BeginFrame(Vec2i a_screenPixels) {
     m_statistics = {};
     m_screenPixels = static_cast<float>(a_screenPixels.x * a_screenPixels.y);
@@ -134,7 +138,11 @@ void Batch::Triangles(std::span<const Vertex> a_vertices, std::span<const uint16
         share * static_cast<float>(m_surface.m_area.m_size.x * m_surface.m_area.m_size.y) / m_screenPixels;
     m_statistics.m_filledLayers += layers;
 
-    const State state{m_texture, m_texture ? m_shading : nullptr, MixingFor(a_vertices, layers)};
+    // Only where it pays, and not for a shader of its own, which may read beside the texel, nor under a colour
+    // matrix: each is a shader of the software GL's to compile.
+    const bool isNearest = m_texture && !m_shading && !m_colorMatrix && layers >= kLeastOpaqueLayers &&
+                           a_vertices.size() == 4 && IsTexelForPixel(a_vertices);
+    const State state{m_texture, m_texture ? m_shading : nullptr, MixingFor(a_vertices, layers), isNearest};
     if (state != m_gathered) Flush();
     m_gathered = state;
 
@@ -150,6 +158,35 @@ void Batch::Triangles(std::span<const Vertex> a_vertices, std::span<const uint16
     for (size_t at = 0; at < a_vertices.size(); ++at) {
         m_vertices.push_back({m_projected[at], a_vertices[at].m_uv, Pack(a_vertices[at].m_color)});
     }
+}
+
+bool Batch::IsTexelForPixel(std::span<const Vertex> a_vertices) const {
+    constexpr float kTolerance = 1e-3f;
+    const auto isWhole = [](float a_value) { return std::abs(a_value - std::round(a_value)) <= kTolerance; };
+    const Vec2 viewPixels(m_surface.m_area.m_size);
+    const Vec2 texels(m_texture->Size());
+    std::array<Vec2, 4> pixels;
+    std::array<Vec2, 4> texelsAt;
+    for (size_t at = 0; at < 4; ++at) {
+        const Vec4& projected = m_projected[at];
+        if (projected.w <= 0) return false;
+        pixels[at] = (Vec2(projected) / projected.w + 1.0f) / 2.0f * viewPixels;
+        texelsAt[at] = a_vertices[at].m_uv * texels;
+    }
+    // Per axis, texel = ±pixel + a whole number, the same for every corner: no scale, no turn, no shear.
+    for (int axis = 0; axis < 2; ++axis) {
+        float sign = 0;
+        for (size_t at = 1; at < 4; ++at) {
+            const float along = pixels[at][axis] - pixels[0][axis];
+            const float read = texelsAt[at][axis] - texelsAt[0][axis];
+            if (std::abs(along) <= kTolerance && std::abs(read) <= kTolerance) continue;
+            if (sign == 0) sign = along * read > 0 ? 1.0f : -1.0f;
+            if (std::abs(read - sign * along) > kTolerance) return false;
+        }
+        if (sign == 0 || !isWhole(pixels[0][axis]) || !isWhole(texelsAt[0][axis] - sign * pixels[0][axis]))
+            return false;
+    }
+    return true;
 }
 
 Batch::State::Mixing Batch::MixingFor(std::span<const Vertex> a_vertices, float a_layers) const {
@@ -201,6 +238,14 @@ void Batch::ApplyState(const State& a_state, const Shading* a_values,
     }
     shader->Use(a_values, a_colorMatrix.value_or(glm::mat3(1)));
     if (a_state.m_texture) a_state.m_texture->Bind();
+    if (a_state.m_isNearest && m_nearestSampler == 0) {
+        glGenSamplers(1, &m_nearestSampler);
+        glSamplerParameteri(m_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(m_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(m_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(m_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindSampler(0, a_state.m_isNearest ? m_nearestSampler : 0);
     if (a_state.m_mixing == State::Mixing::Replace) {
         glDisable(GL_BLEND);
         return;

@@ -43,6 +43,11 @@ public:
         Color m_color{1, 1, 1, 1};
     };
 
+    Batch() = default;
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
     /// For the shapes that follow. Null paints plain colour. `a_isOpaque` promises that they use no transparent texel.
     void SetTexture(Texture* a_texture, bool a_isOpaque = false);
     /// Replaces the node's transform for the shapes that follow.
@@ -97,6 +102,9 @@ private:
         Texture* m_texture = nullptr;
         const Shading* m_shading = nullptr;
         enum class Mixing { Replace, Over, Multiply } m_mixing = Mixing::Over;
+        /// The texture is read at the nearest texel: each pixel's centre falls on a texel's, where filtering gives
+        /// that texel's colour too, and the software GL reads nearest for less.
+        bool m_isNearest = false;
 
         bool operator==(const State&) const = default;
     };
@@ -149,6 +157,8 @@ public:
 
 private:
     std::array<uint8_t, 4> Pack(Color a_color) const;
+    /// Whether a textured quad, as projected, puts the centre of each pixel it covers on the centre of a texel.
+    bool IsTexelForPixel(std::span<const Vertex> a_vertices) const;
     State::Mixing MixingFor(std::span<const Vertex> a_vertices, float a_layers) const;
     void ApplyState(const State& a_state, const Shading* a_values, const std::optional<glm::mat3>& a_colorMatrix) const;
     void Draw(std::span<const GpuVertex> a_vertices, std::span<const uint32_t> a_indices);
@@ -173,6 +183,8 @@ private:
     float m_layersBeforeRecording = 0;
 
     float m_screenPixels = 1;
+    /// Reads the bound texture at its nearest texel, whatever the texture's own filter.
+    mutable unsigned m_nearestSampler = 0;
     DrawStatistics m_statistics;
 };
 

@@ -58,8 +58,9 @@ void ShaderWarming::ListWays() {
     m_isListed = true;
     // Only the ways that the game draws: each that is never drawn holds its compiled code for nothing.
     for (const bool isIntoTexture : {false, true}) {
-        const auto add = [&](std::string_view a_shader, Sampled a_sampled, Mixing a_mixing) {
-            m_ways.push_back({std::string(a_shader), a_sampled, a_mixing, isIntoTexture});
+        const auto add = [&](std::string_view a_shader, Sampled a_sampled, Mixing a_mixing,
+                             bool a_isTexelForPixel = false) {
+            m_ways.push_back({std::string(a_shader), a_sampled, a_mixing, isIntoTexture, a_isTexelForPixel});
         };
         // Plain colour, such as the fade; sprites, opaque backdrops, letters; sprites under a material.
         for (const Mixing mixing : {Mixing::Replace, Mixing::Over}) {
@@ -70,9 +71,13 @@ void ShaderWarming::ListWays() {
             add(kSpriteShader, sampled, Mixing::Over);
         for (const Sampled sampled : {Sampled::Colour, Sampled::ColourWithHalfSize})
             add(kMaterialShader, sampled, Mixing::Over);
-        // Kept pictures, and pictures passed on between screen effects, are shown texel for pixel.
-        for (const Mixing mixing : {Mixing::Replace, Mixing::Over})
+        // Kept pictures, and pictures passed on between screen effects, are shown texel for pixel, as is art that
+        // lies texel for pixel on the screen.
+        for (const Mixing mixing : {Mixing::Replace, Mixing::Over}) {
             add(kSpriteShader, Sampled::ColourTexelForPixel, mixing);
+            for (const Sampled sampled : {Sampled::Colour, Sampled::ColourWithHalfSize})
+                add(kSpriteShader, sampled, mixing, true);
+        }
         // Screen effects copy a picture, and blend one over another only between the pictures of a frame. Those of
         // colour alone read it texel for pixel.
         for (const std::string& shader : Assets().Names("shaders", ".frag")) {
@@ -108,10 +113,11 @@ void ShaderWarming::DrawNext(Batch& a_batch, unsigned a_window) {
     if (!m_isListed) ListWays();
     if (IsDone()) return;
     const Way& way = m_ways[m_next++];
-    if (way.m_isIntoTexture && !m_target) m_target = std::make_unique<RenderTexture>(kOnePixel);
-    const Surface surface = way.m_isIntoTexture ? m_target->AsSurface() : Surface{a_window, {{0, 0}, kOnePixel}};
-    // One pixel is the whole screen, so that the batch judges it worth drawing without blending.
-    a_batch.BeginFrame(kOnePixel);
+    const Vec2i pixels = way.m_isTexelForPixel ? Vec2i(kSide) : kOnePixel;
+    if (way.m_isIntoTexture && !m_target) m_target = std::make_unique<RenderTexture>(Vec2i(kSide));
+    const Surface surface{way.m_isIntoTexture ? m_target->AsSurface().m_framebuffer : a_window, {{0, 0}, pixels}};
+    // Those pixels are the whole screen, so that the batch judges it worth drawing without blending.
+    a_batch.BeginFrame(pixels);
     a_batch.BeginView(surface, Mat4(1));
     const float alpha = way.m_mixing == Mixing::Replace ? 1.0f : 0.5f;
     a_batch.BeginDrawable(Mat4(1), {1, 1, 1, alpha}, Blend::Normal, nullptr);

@@ -23,8 +23,8 @@ public:
     ~ShaderWarming();
 
     bool IsDone() const;
-    /// Draws the next way, into one pixel of the window that the frame's picture then covers, or into a pixel of a
-    /// texture. Leaves the batch between frames.
+    /// Draws the next way, into a corner of the window that the frame's picture then covers, or into a texture. Leaves
+    /// the batch between frames.
     void DrawNext(Batch& a_batch, unsigned a_window);
 
 private:
@@ -35,6 +35,8 @@ private:
         Sampled m_sampled;
         Mixing m_mixing;
         bool m_isIntoTexture;
+        /// Drawn over as many pixels as the texture has texels, which the batch reads at the nearest texel.
+        bool m_isTexelForPixel = false;
     };
 
     void ListWays();

@@ -1,9 +1,12 @@
 #include "engine/graphics/Sprite.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/data/TexelFile.h"
 #include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PixelTest.h"
+#include "engine/graphics/Screen.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -34,6 +37,55 @@ TEST_F(SpriteTest, EachModeShowsTheRightPartOfTheArt) {
         Node* node = Build(fmt::format("Sprite: {{sprite: test/quarters, {}}}", test.m_fields));
         Shoot();
         EXPECT_EQ((std::array{At(-30, 30), At(30, 30), At(-30, -30), At(30, -30)}), test.m_corners) << test.m_fields;
+        node->SetActive(false);
+    }
+}
+
+TEST_F(SpriteTest, ArtShownTexelForPixelIsReadAtItsNearestTexelAndAnyOtherIsFiltered) {
+    // Large enough to be worth a draw call of its own: 256 texels a side, red beside green at the middle column.
+    constexpr int kSide = 256;
+    WriteAsset("atlases/halves.yaml", fmt::format(R"(
+pixelsPerUnit: 1
+pages: [halves.0.texels]
+sprites:
+  halves: {{page: 0, rect: [0, 0, {0}, {0}], size: [{0}, {0}], opaque: true}}
+)",
+                                                  kSide));
+    std::vector<uint8_t> texels;
+    for (int texel = 0; texel < kSide * kSide; ++texel) {
+        const bool isLeft = texel % kSide < kSide / 2;
+        texels.insert(texels.end(), {uint8_t(isLeft ? 255 : 0), uint8_t(isLeft ? 0 : 255), 0, 255});
+    }
+    WriteAsset("atlases/halves.0.texels", TexelFile::Encode(kSide, kSide, texels));
+
+    const float unit = Screen::Size().x / static_cast<float>(Screen::WindowSize().x);
+    struct Case {
+        const char* m_what;
+        float m_offset;
+        float m_pixels;
+        bool m_isNearest;
+    };
+    const Case cases[] = {
+        {"texel for pixel", 0, kSide, true},
+        {"flipped, texel for pixel", 0, -kSide, true},
+        {"half a pixel aside", 0.5f, kSide, false},
+        {"twice as large", 0, 2 * kSide, false},
+    };
+    for (const Case& test : cases) {
+        const float side = std::abs(test.m_pixels) * unit;
+        Node* node = Build(fmt::format("{{pos: [{}, 0], Sprite: {{sprite: halves/halves, size: [{}, {}], flipX: {}}}}}",
+                                       test.m_offset * unit, side, side, test.m_pixels < 0));
+        Shoot();
+        GLint sampler = 0;
+        glGetIntegerv(GL_SAMPLER_BINDING, &sampler);
+        EXPECT_EQ(sampler != 0, test.m_isNearest) << test.m_what;
+        // The pixels either side of the middle: whole colours when each centre lies on a texel's, else one mixes.
+        const auto isMixed = [&](float a_x) {
+            const int red = ChannelAt(a_x * unit, 0, 0);
+            return red > 40 && red < 215;
+        };
+        EXPECT_EQ(isMixed(-0.5f) || isMixed(0.5f), !test.m_isNearest) << test.m_what;
+        EXPECT_NE(At(-0.5f * unit, 0), At(0.5f * unit, 0)) << test.m_what;
         node->SetActive(false);
     }
 }
