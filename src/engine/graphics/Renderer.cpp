@@ -45,7 +45,7 @@ void Renderer::DrawFrame(unsigned a_framebuffer) {
     if (DrawPreparation::IsWithheld()) return DrawBlack(a_framebuffer);
     m_list.Build();
     // From the second frame on, as the first one is the launch's. Before the picture, which covers what it draws.
-    if (std::exchange(m_hasDrawn, true) && !m_shaderWarming.IsDone()) m_shaderWarming.DrawNext(m_batch, a_framebuffer);
+    if (m_drawnFrames > 1 && !m_shaderWarming.IsDone()) m_shaderWarming.DrawNext(m_batch, a_framebuffer);
     m_batch.BeginFrame(Screen::PictureSize());
     DrawTextureCameras();
     m_batch.BeginView({a_framebuffer, {{0, 0}, Screen::WindowSize()}}, Mat4(1));
@@ -62,7 +62,6 @@ void Renderer::DrawFrame(unsigned a_framebuffer) {
 }
 
 void Renderer::DrawBlack(unsigned a_framebuffer) {
-    m_hasDrawn = true;
     m_batch.BeginFrame(Screen::PictureSize());
     m_batch.BeginView({a_framebuffer, {{0, 0}, Screen::WindowSize()}}, Mat4(1));
     m_batch.Clear(Color::Black());

@@ -47,7 +47,7 @@ public:
 
     /// Whether frames are being drawn and some of the ways the game draws have not yet been drawn once, so that the
     /// software GL may still compile a shader in one of the coming frames.
-    bool IsWarmingShaders() const { return m_hasDrawn && !m_shaderWarming.IsDone(); }
+    bool IsWarmingShaders() const { return m_drawnFrames > 0 && !m_shaderWarming.IsDone(); }
     /// Frames drawn since the launch, black ones included.
     std::int64_t DrawnFrames() const { return m_drawnFrames; }
 
@@ -83,7 +83,6 @@ private:
     LayerCache m_layers;
     std::optional<Color> m_letterboxColor;
     ShaderWarming m_shaderWarming;
-    bool m_hasDrawn = false;
     std::int64_t m_drawnFrames = 0;
     bool m_isFoldingColorEffects = true;
     bool m_isKeepingNextFrame = false;
