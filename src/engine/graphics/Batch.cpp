@@ -143,6 +143,7 @@ void Batch::Triangles(std::span<const Vertex> a_vertices, std::span<const uint16
     const bool isNearest = m_texture && !m_shading && !m_colorMatrix && layers >= kLeastOpaqueLayers &&
                            a_vertices.size() == 4 && IsTexelForPixel(a_vertices);
     const State state{m_texture, m_texture ? m_shading : nullptr, MixingFor(a_vertices, layers), isNearest};
+    if (m_recording && m_texture && !isNearest) m_recording->m_filteredLayers += layers;
     if (state != m_gathered) Flush();
     m_gathered = state;
 

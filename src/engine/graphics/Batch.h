@@ -119,6 +119,8 @@ public:
         bool IsEmpty() const { return m_calls.empty(); }
         /// The area that they paint, in full screens.
         float Layers() const { return m_layers; }
+        /// The part of it read from textures through filtering, rather than at the nearest texel.
+        float FilteredLayers() const { return m_filteredLayers; }
         /// Whether their picture stays the same while the calls do: they read only art that never changes, and none
         /// of them multiplies with what lies under it.
         bool IsKeepable() const;
@@ -145,6 +147,7 @@ public:
 
         std::vector<Call> m_calls;
         float m_layers = 0;
+        float m_filteredLayers = 0;
     };
 
     /// The draw calls that follow are held back until EndRecording, and their area is not counted.

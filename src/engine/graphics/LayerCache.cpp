@@ -9,10 +9,12 @@ void LayerCache::Draw(Batch& a_batch, const void* a_camera, const void* a_subtre
     if (a_recording.IsEmpty()) return;
     Layer* layer = Find(a_camera, a_subtree);
     // Multiplying art, or art that changes under unchanged calls, is drawn as it comes; so is art whose picture would
-    // cover more than the art paints, which would cost more to show than the art costs to draw.
+    // cost more to show than the art costs to draw. The picture is read at its nearest texel, which costs the software
+    // GL about two thirds of reading filtered art: so art drawn larger than its texels, alone, is worth keeping.
+    constexpr float kFilteredCost = 1.5f;
     const Vec2i size = a_view.m_area.m_size;
-    const bool isWorthKeeping =
-        a_recording.IsKeepable() && a_batch.LayersIn(a_recording.Bounds(size)) < a_recording.Layers();
+    const float drawnCost = a_recording.Layers() + (kFilteredCost - 1) * a_recording.FilteredLayers();
+    const bool isWorthKeeping = a_recording.IsKeepable() && a_batch.LayersIn(a_recording.Bounds(size)) < drawnCost;
     if (!isWorthKeeping || (!layer && m_layers.size() >= kMostLayers)) {
         if (layer) std::erase_if(m_layers, [&](const auto& a_kept) { return a_kept.get() == layer; });
         a_batch.Replay(a_recording);

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/data/TexelFile.h"
+
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PixelTest.h"
 #include "engine/graphics/Renderer.h"
@@ -167,6 +169,38 @@ children:
         EXPECT_EQ(Statistics().m_layersRepainted, 0);
         EXPECT_LE(DifferenceFromDrawingAnew(*root->FindChild("Scenery")->Get<SortGroup>()), 1);
         root->Destroy();
+    }
+}
+
+TEST_F(LayerCacheTest, LoneArtIsKeptOnlyWhenDrawnLargerThanItsTexels) {
+    // Its picture is read at the nearest texel, which costs less than filtering the art; art shown texel for pixel
+    // already is read so, and its picture would cost as much as the art. Large enough to be drawn so: 256 texels a
+    // side.
+    constexpr int kSide = 256;
+    WriteAsset("atlases/plain.yaml", fmt::format(R"(
+pixelsPerUnit: 1
+pages: [plain.0.texels]
+sprites:
+  plain: {{page: 0, rect: [0, 0, {0}, {0}], size: [{0}, {0}], opaque: true}}
+)",
+                                                 kSide));
+    std::vector<uint8_t> texels;
+    for (int texel = 0; texel < kSide * kSide; ++texel) texels.insert(texels.end(), {255, 0, 0, 255});
+    WriteAsset("atlases/plain.0.texels", TexelFile::Encode(kSide, kSide, texels));
+
+    const float unit = Screen::Size().x / static_cast<float>(Screen::WindowSize().x);
+    for (const bool isLarger : {false, true}) {
+        SCOPED_TRACE(isLarger ? "drawn larger" : "texel for pixel");
+        Node* root = Build(
+            fmt::format("{{SortGroup: {{cache: true}}, children: [{{Sprite: {{sprite: plain/plain, size: {}}}}}]}}",
+                        (isLarger ? 2 : 1) * kSide * unit));
+        for (int frame = 0; frame < 3; ++frame) Shoot();
+        EXPECT_EQ(Statistics().m_layersKept, isLarger ? 1 : 0);
+        EXPECT_EQ(Statistics().m_layersRepainted, 0);
+        EXPECT_EQ(At(0, 0), kRed);
+        EXPECT_LE(DifferenceFromDrawingAnew(*root->Get<SortGroup>()), 1);
+        root->Destroy();
+        RunFrames();
     }
 }
 
