@@ -1,5 +1,6 @@
 #include "drive/bench/Bench.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,11 @@
 #include "drive/Json.h"
 #include "drive/ShippedScenes.h"
 #include "engine/core/Core.h"
+#include "engine/graphics/Batch.h"
+#include "engine/graphics/ClipSpace.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Screen.h"
 #include "engine/host/Window.h"
 #include "framework/scene/KVO_GameScene.h"
 
@@ -31,6 +36,46 @@ constexpr double kSettlingSeconds = 3;
 constexpr int kDrawingsPerFrame = 3;
 
 }  // namespace
+
+/// A plain blended quad over a picture the size of the window, drawn off screen with a batch of its own, so that it
+/// leaves the game's picture and the renderer's state alone.
+class Pace {
+public:
+    Pace() : m_picture(Screen::WindowSize()), m_art({kArtSide, kArtSide}) {
+        m_batch.BeginFrame(Screen::WindowSize());
+        m_batch.BeginView(m_art.AsSurface(), Mat4(1));
+        m_batch.Clear({0.6f, 0.8f, 1, 0.8f});
+        glFinish();
+    }
+
+    double Milliseconds() {
+        double least = INFINITY;
+        for (int drawing = 0; drawing < kDrawings; ++drawing)
+            least = std::min(least, Bench::ThreadTime([this] { Draw(); }));
+        return least;
+    }
+
+private:
+    static constexpr int kArtSide = 30;
+    static constexpr int kDrawings = 2;
+
+    void Draw() {
+        m_batch.BeginFrame(Screen::WindowSize());
+        m_batch.BeginView(m_picture.AsSurface(), Mat4(1));
+        m_batch.BeginDrawable(Mat4(1), {1, 1, 1, 0.5f}, Blend::Normal, nullptr);
+        m_batch.SetTexture(&m_art);
+        m_batch.Quad(kWholeView, RenderTexture::kWholeUv);
+        m_batch.Flush();
+        glFinish();
+    }
+
+    Batch m_batch;
+    RenderTexture m_picture;
+    RenderTexture m_art;
+};
+
+Bench::Bench() = default;
+Bench::~Bench() = default;
 
 void Bench::RunAll() {
     const std::pair<std::string_view, void (*)(Bench&)> groups[] = {
@@ -51,6 +96,7 @@ void Bench::RunAll() {
         if (!only || name == only) run(*this);
     }
     if (!only || only == std::string_view("scenes")) MeasureOtherScenes();
+    m_pace.reset();
 }
 
 void Bench::RunApart(void (*a_group)(Bench&)) {
@@ -131,14 +177,17 @@ void Bench::MeasurePlay(Driver& a_driver, const std::string& a_subject, double a
     Report(a_subject, "stepping", kSteppedFrames * a_driver.FrameSeconds() * 1000 / stepping, "x real time",
            Target::AtLeast(kLeastSpeed));
 
-    std::vector<double> frames;
+    std::vector<double> frames, layers;
     for (int frame = 0; frame < kWarmUpFrames + kDrawnFrames; ++frame) {
         const double milliseconds = runFrame(ThreadTime) + DrawTime();
-        if (frame >= kWarmUpFrames) frames.push_back(milliseconds);
+        const double layer = LayerMillisecondsNow();
+        if (frame < kWarmUpFrames) continue;
+        frames.push_back(milliseconds);
+        layers.push_back(milliseconds / layer);
     }
-    Report(a_subject, "drawn frame, median", Percentile(frames, 0.5) / m_layerMilliseconds, "layers");
-    Report(a_subject, "drawn frame, p99", Percentile(frames, 0.99) / m_layerMilliseconds, "layers",
-           Target::AtMost(a_mostLayers));
+    Report(a_subject, "drawn frame, median", Percentile(layers, 0.5), "layers");
+    Report(a_subject, "drawn frame, p99", Percentile(layers, 0.99), "layers", Target::AtMost(a_mostLayers));
+    Report(a_subject, "drawn frame, p99 in time", Percentile(frames, 0.99), "ms");
     a_driver.ThrowLoggedErrors();
 }
 
@@ -157,6 +206,15 @@ void Bench::MeasureOtherScenes() {
         const bool isGame = !TheWorld().FindAll<KVO_GameScene>().empty() || scene == "Ombrist";
         MeasurePlay(driver, scene, isGame ? kGameLayers : kMenuLayers);
     }
+}
+
+double Bench::PaceMilliseconds() {
+    if (!m_pace) m_pace = std::make_unique<Pace>();
+    return m_pace->Milliseconds();
+}
+
+double Bench::LayerMillisecondsNow() {
+    return m_layerMilliseconds * PaceMilliseconds() / m_paceMilliseconds;
 }
 
 double Bench::Time(const std::function<void()>& a_action) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 class Driver;
+class Pace;
 
 /// Measures the engine and the game, and collects the figures beside their targets.
 /// The environment variable SORUNA_BENCH limits a run to one group, such as "battle".
@@ -24,6 +26,11 @@ public:
     static constexpr double kGameLayers = 12;
     /// The battle with ten enemies in rain, the busiest scene.
     static constexpr double kBattleLayers = 6;
+
+    Bench();
+    ~Bench();
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
 
     void RunAll();
     std::string AsTable() const;
@@ -68,6 +75,13 @@ private:
     };
 
     void MeasureLayer();
+    /// What one full-screen layer costs at this moment: the layer measured at the start, scaled by how much longer
+    /// than then a plain blended quad over the screen now takes to draw. The machine's speed drifts in spells of a
+    /// few frames to a few seconds, when other work shares its cores and caches; a frame counted against a layer timed
+    /// beside it compares like with like.
+    double LayerMillisecondsNow();
+    /// How long the plain quad takes to draw now, the least of a few drawings.
+    double PaceMilliseconds();
     /// Runs a group in a fork of this process, before it has a GL context, so that the group's software GL draws with
     /// its own threads as a player's does; and takes the figures that the group reported there.
     void RunApart(void (*a_group)(Bench&));
@@ -75,6 +89,9 @@ private:
     std::vector<Figure> m_figures;
     std::set<std::string> m_enteredScenes;
     double m_layerMilliseconds = 0;
+    std::unique_ptr<Pace> m_pace;
+    /// The plain quad's time when the layer was measured.
+    double m_paceMilliseconds = 0;
 };
 
 // The groups, each in a file of its own.

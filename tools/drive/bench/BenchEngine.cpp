@@ -64,6 +64,9 @@ void Bench::MeasureLayer() {
     const double empty = stage.MedianFrameMilliseconds();
     for (int layer = 0; layer < kLayers; ++layer) Instantiate(Template("BenchLayer"));
     m_layerMilliseconds = (stage.MedianFrameMilliseconds() - empty) / kLayers;
+    std::vector<double> paces;
+    for (int sample = 0; sample < kSamples; ++sample) paces.push_back(PaceMilliseconds());
+    m_paceMilliseconds = Percentile(paces, 0.5);
     Report("engine", "full-screen blended layer", m_layerMilliseconds, "ms");
 }
 
