@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/data/TexelFile.h"
-
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PixelTest.h"
 #include "engine/graphics/Renderer.h"
@@ -177,16 +175,7 @@ TEST_F(LayerCacheTest, LoneArtIsKeptOnlyWhenDrawnLargerThanItsTexels) {
     // already is read so, and its picture would cost as much as the art. Large enough to be drawn so: 256 texels a
     // side.
     constexpr int kSide = 256;
-    WriteAsset("atlases/plain.yaml", fmt::format(R"(
-pixelsPerUnit: 1
-pages: [plain.0.texels]
-sprites:
-  plain: {{page: 0, rect: [0, 0, {0}, {0}], size: [{0}, {0}], opaque: true}}
-)",
-                                                 kSide));
-    std::vector<uint8_t> texels;
-    for (int texel = 0; texel < kSide * kSide; ++texel) texels.insert(texels.end(), {255, 0, 0, 255});
-    WriteAsset("atlases/plain.0.texels", TexelFile::Encode(kSide, kSide, texels));
+    WriteOpaqueArt("plain", kSide, [](int, int) { return std::array<uint8_t, 4>{255, 0, 0, 255}; });
 
     const float unit = Screen::Size().x / static_cast<float>(Screen::WindowSize().x);
     for (const bool isLarger : {false, true}) {

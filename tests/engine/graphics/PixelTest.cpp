@@ -43,6 +43,23 @@ sprites:
     m_camera = Build("{name: Eye, Camera: {layers: Default}}");
 }
 
+void PixelTest::WriteOpaqueArt(const std::string& a_name, int a_side,
+                               const std::function<std::array<uint8_t, 4>(int a_x, int a_y)>& a_texel) {
+    WriteAsset("atlases/" + a_name + ".yaml", fmt::format(R"(
+pixelsPerUnit: 1
+pages: [{0}.0.texels]
+sprites:
+  {0}: {{page: 0, rect: [0, 0, {1}, {1}], size: [{1}, {1}], opaque: true}}
+)",
+                                                          a_name, a_side));
+    std::vector<std::array<uint8_t, 4>> texels;
+    for (int y = 0; y < a_side; ++y) {
+        for (int x = 0; x < a_side; ++x) texels.push_back(a_texel(x, y));
+    }
+    const std::span bytes(texels.front().data(), texels.size() * sizeof(texels.front()));
+    WriteAsset("atlases/" + a_name + ".0.texels", TexelFile::Encode(a_side, a_side, bytes));
+}
+
 void PixelTest::Shoot() {
     m_shot = Screen::Capture();
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "engine/graphics/Batch.h"
 #include "engine/graphics/Image.h"
 #include "support/EngineTest.h"
@@ -12,6 +17,10 @@ class PixelTest : public EngineTest {
 protected:
     PixelTest();
 
+    /// Writes an atlas `a_name` of one page and one opaque sprite `a_name/a_name` that shows the whole page, a unit
+    /// per texel, coloured texel by texel.
+    void WriteOpaqueArt(const std::string& a_name, int a_side,
+                        const std::function<std::array<uint8_t, 4>(int a_x, int a_y)>& a_texel);
     /// Draws the scene, for the calls below.
     void Shoot();
     /// The colour at a point counted from the screen's centre, as RRGGBB.

@@ -44,19 +44,10 @@ TEST_F(SpriteTest, EachModeShowsTheRightPartOfTheArt) {
 TEST_F(SpriteTest, ArtShownTexelForPixelIsReadAtItsNearestTexelAndAnyOtherIsFiltered) {
     // Large enough to be worth a draw call of its own: 256 texels a side, red beside green at the middle column.
     constexpr int kSide = 256;
-    WriteAsset("atlases/halves.yaml", fmt::format(R"(
-pixelsPerUnit: 1
-pages: [halves.0.texels]
-sprites:
-  halves: {{page: 0, rect: [0, 0, {0}, {0}], size: [{0}, {0}], opaque: true}}
-)",
-                                                  kSide));
-    std::vector<uint8_t> texels;
-    for (int texel = 0; texel < kSide * kSide; ++texel) {
-        const bool isLeft = texel % kSide < kSide / 2;
-        texels.insert(texels.end(), {uint8_t(isLeft ? 255 : 0), uint8_t(isLeft ? 0 : 255), 0, 255});
-    }
-    WriteAsset("atlases/halves.0.texels", TexelFile::Encode(kSide, kSide, texels));
+    WriteOpaqueArt("halves", kSide, [](int a_x, int) {
+        const bool isLeft = a_x < kSide / 2;
+        return std::array<uint8_t, 4>{uint8_t(isLeft ? 255 : 0), uint8_t(isLeft ? 0 : 255), 0, 255};
+    });
 
     const float unit = Screen::Size().x / static_cast<float>(Screen::WindowSize().x);
     struct Case {

@@ -180,10 +180,9 @@ void Bench::MeasurePlay(Driver& a_driver, const std::string& a_subject, double a
     std::vector<double> frames, layers;
     for (int frame = 0; frame < kWarmUpFrames + kDrawnFrames; ++frame) {
         const double milliseconds = runFrame(ThreadTime) + DrawTime();
-        const double layer = LayerMillisecondsNow();
         if (frame < kWarmUpFrames) continue;
         frames.push_back(milliseconds);
-        layers.push_back(milliseconds / layer);
+        layers.push_back(milliseconds / LayerMillisecondsNow());
     }
     Report(a_subject, "drawn frame, median", Percentile(layers, 0.5), "layers");
     Report(a_subject, "drawn frame, p99", Percentile(layers, 0.99), "layers", Target::AtMost(a_mostLayers));
