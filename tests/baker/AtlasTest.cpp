@@ -105,6 +105,34 @@ TEST_F(AtlasTest, ALargeSpriteListsOnlyItsVisibleParts) {
     EXPECT_EQ(ReadAs<Vec4>(patches[0]), Vec4(0, 0, 0.5f, 0.25f));
 }
 
+TEST_F(AtlasTest, OpaqueArtTheSameAcrossEachRowListsTheColoursWhereItsGradientBends) {
+    BakeSheet(R"svg(
+        <defs>
+          <linearGradient id="down" x2="0" y2="1">
+            <stop stop-color="#000"/><stop offset=".5" stop-color="#f80"/><stop offset="1" stop-color="#fff"/>
+          </linearGradient>
+          <linearGradient id="across"><stop stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient>
+        </defs>
+        <symbol id="sky" viewBox="0 0 16 200"><rect width="16" height="200" fill="url(#down)"/></symbol>
+        <symbol id="dusk" viewBox="0 0 16 200"><rect width="16" height="200" fill="url(#across)"/></symbol>
+        <symbol id="mist" viewBox="0 0 16 200"><rect width="16" height="200" fill="url(#down)" opacity="0.5"/></symbol>
+        )svg");
+    const auto& bands = Sprite("sky").Require("bands").AsList();
+    // From the bottom up, from the centre of the bottom row to that of the top one, bending at the middle: a row or
+    // two there may be listed, as the rounding falls.
+    ASSERT_THAT(bands.size(), AllOf(Ge(3U), Le(4U)));
+    EXPECT_THAT(ReadAs<std::vector<float>>(bands.front()),
+                ElementsAre(0.0025f, FloatNear(255, 2), FloatNear(255, 2), FloatNear(255, 2)));
+    EXPECT_THAT(ReadAs<std::vector<float>>(bands.back()),
+                ElementsAre(0.9975f, FloatNear(0, 2), FloatNear(0, 2), FloatNear(0, 2)));
+    for (size_t at = 1; at + 1 < bands.size(); ++at) {
+        EXPECT_THAT(ReadAs<std::vector<float>>(bands[at]),
+                    ElementsAre(FloatNear(0.5f, 0.02f), FloatNear(255, 2), FloatNear(136, 8), FloatNear(0, 8)));
+    }
+    EXPECT_EQ(Sprite("dusk").Find("bands"), nullptr);
+    EXPECT_EQ(Sprite("mist").Find("bands"), nullptr);
+}
+
 TEST_F(AtlasTest, ABorrowedSpriteIsCentredAndFollowsItsSheet) {
     for (const auto& [color, texel] : {std::pair{"coral", kCoral}, {"plum", kPlum}}) {
         WriteSheet("lender", std::string("<symbol id='bar' viewBox='0 0 8 4'><rect width='8' height='4' fill='var(--") +

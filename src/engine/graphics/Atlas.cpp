@@ -35,6 +35,12 @@ ArtInfo Atlas::ReadPicture(const DataNode& a_data, float a_pixelsPerUnit) const 
     if (const DataNode* pivot = a_data.Find("pivot")) info.m_pivot = ReadAs<Vec2>(*pivot);
     if (const DataNode* opaque = a_data.Find("opaque")) info.m_isOpaque = opaque->AsBool();
     if (const DataNode* patches = a_data.Find("patches")) info.m_patches = ReadAs<std::vector<Rect>>(*patches);
+    if (const DataNode* bands = a_data.Find("bands")) {
+        for (const auto& [at, red, green, blue] : ReadAs<std::vector<std::array<float, 4>>>(*bands)) {
+            if (!info.m_bands.empty() && at <= info.m_bands.back().m_at) bands->Fail("the bands must rise");
+            info.m_bands.push_back({at, Color{red, green, blue, 255} * (1 / 255.0f)});
+        }
+    }
     if (const DataNode* border = a_data.Find("border")) {
         const auto [left, top, right, bottom] = ReadAs<std::array<float, 4>>(*border);
         info.m_lowBorder = Vec2(left, bottom) / a_pixelsPerUnit;

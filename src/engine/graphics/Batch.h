@@ -56,6 +56,8 @@ public:
     void SetTint(Color a_tint) { m_tint = a_tint; }
     Color Tint() const { return m_tint; }
     const Material* CurrentMaterial() const { return m_material; }
+    /// The drawable is drawn with a shader of its own, which reads its texture.
+    bool IsShaded() const { return m_shading != nullptr; }
 
     void Quad(const Rect& a_rect, const UvRect& a_uv, Color a_color = {1, 1, 1, 1});
     /// Neighbours that are given the same corner meet exactly.

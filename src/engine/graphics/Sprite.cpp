@@ -59,6 +59,8 @@ void Sprite::Draw(Batch& a_batch) {
         DrawTiled(a_batch);
     } else if (m_mode == Mode::Sliced && art.m_lowBorder + art.m_highBorder != Vec2(0)) {
         DrawSliced(a_batch);
+    } else if (!art.m_bands.empty() && m_fill >= 1 && !a_batch.IsShaded()) {
+        DrawBands(a_batch);
     } else {
         DrawArt(a_batch, kWhole);
     }
@@ -101,6 +103,28 @@ void Sprite::DrawArt(Batch& a_batch, const Rect& a_share) const {
         const auto within = [&](Vec2 a_point) { return a_share.m_min + a_point * a_share.m_size; };
         DrawPatch(a_batch, Rect::FromCorners(within(patch.m_min), within(patch.Max())), patch, art.m_uv);
     }
+}
+
+/// Paints art that is the same across every row from its colours alone, which the software GL does at a fraction of
+/// the cost of reading a texture. Between two bands the colour blends as filtering between their texels does, and
+/// beyond the outer two it holds, as at the edges of the texture.
+void Sprite::DrawBands(Batch& a_batch) const {
+    const std::vector<ArtBand>& bands = Art()->m_bands;
+    a_batch.SetTexture(nullptr);
+    const Placement place = Place();
+    const auto paint = [&](float a_low, float a_high, Color a_lowColor, Color a_highColor) {
+        const Vec2 low = place.At({0, a_low});
+        const Vec2 high = place.At({1, a_high});
+        a_batch.Quad({{{{low.x, low.y, 0}, {0, 0}, a_lowColor},
+                       {{high.x, low.y, 0}, {0, 0}, a_lowColor},
+                       {{high.x, high.y, 0}, {0, 0}, a_highColor},
+                       {{low.x, high.y, 0}, {0, 0}, a_highColor}}});
+    };
+    paint(0, bands.front().m_at, bands.front().m_color, bands.front().m_color);
+    for (size_t at = 1; at < bands.size(); ++at) {
+        paint(bands[at - 1].m_at, bands[at].m_at, bands[at - 1].m_color, bands[at].m_color);
+    }
+    paint(bands.back().m_at, 1, bands.back().m_color, bands.back().m_color);
 }
 
 void Sprite::DrawSliced(Batch& a_batch) const {

@@ -37,6 +37,7 @@ private:
     void DrawArt(Batch& a_batch, const Rect& a_share) const;
     void DrawSliced(Batch& a_batch) const;
     void DrawTiled(Batch& a_batch) const;
+    void DrawBands(Batch& a_batch) const;
     void DrawSector(Batch& a_batch) const;
     void DrawPatch(Batch& a_batch, const Rect& a_share, const Rect& a_artShare, const UvRect& a_uv) const;
 

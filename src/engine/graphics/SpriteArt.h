@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/graphics/Texture.h"
 
@@ -12,6 +13,13 @@ namespace engine {
 
 class DataNode;
 struct LoadContext;
+
+/// A colour of opaque art that changes only from top to bottom, at a height given as a share of the art from the
+/// bottom.
+struct ArtBand {
+    float m_at = 0;
+    Color m_color;
+};
 
 /// Where a picture lies in its atlas, and its measures.
 struct ArtInfo {
@@ -30,6 +38,9 @@ struct ArtInfo {
     bool m_isOpaque = false;
     /// The shares of a large picture in which anything is visible; empty stands for all of it.
     std::vector<Rect> m_patches;
+    /// For art that is the same across every row: its colours from the bottom up, which blended from one to the next
+    /// give its picture. Empty for other art.
+    std::vector<ArtBand> m_bands;
 };
 
 /// A handle to one named picture, or to none. It keeps the picture's atlas loaded. In data it is the name.

@@ -44,14 +44,15 @@ sprites:
 }
 
 void PixelTest::WriteOpaqueArt(const std::string& a_name, int a_side,
-                               const std::function<std::array<uint8_t, 4>(int a_x, int a_y)>& a_texel) {
+                               const std::function<std::array<uint8_t, 4>(int a_x, int a_y)>& a_texel,
+                               const std::string& a_fields) {
     WriteAsset("atlases/" + a_name + ".yaml", fmt::format(R"(
 pixelsPerUnit: 1
 pages: [{0}.0.texels]
 sprites:
-  {0}: {{page: 0, rect: [0, 0, {1}, {1}], size: [{1}, {1}], opaque: true}}
+  {0}: {{page: 0, rect: [0, 0, {1}, {1}], size: [{1}, {1}], opaque: true{2}}}
 )",
-                                                          a_name, a_side));
+                                                          a_name, a_side, a_fields));
     std::vector<std::array<uint8_t, 4>> texels;
     for (int y = 0; y < a_side; ++y) {
         for (int x = 0; x < a_side; ++x) texels.push_back(a_texel(x, y));

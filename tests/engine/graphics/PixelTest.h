@@ -18,9 +18,10 @@ protected:
     PixelTest();
 
     /// Writes an atlas `a_name` of one page and one opaque sprite `a_name/a_name` that shows the whole page, a unit
-    /// per texel, coloured texel by texel.
+    /// per texel, coloured texel by texel, with any further fields of the sprite's entry.
     void WriteOpaqueArt(const std::string& a_name, int a_side,
-                        const std::function<std::array<uint8_t, 4>(int a_x, int a_y)>& a_texel);
+                        const std::function<std::array<uint8_t, 4>(int a_x, int a_y)>& a_texel,
+                        const std::string& a_fields = "");
     /// Draws the scene, for the calls below.
     void Shoot();
     /// The colour at a point counted from the screen's centre, as RRGGBB.

@@ -81,6 +81,51 @@ TEST_F(SpriteTest, ArtShownTexelForPixelIsReadAtItsNearestTexelAndAnyOtherIsFilt
     }
 }
 
+TEST_F(SpriteTest, ArtTheSameAcrossEachRowIsPaintedFromItsBandsAsItsTextureShowsIt) {
+    // A gradient from top to bottom, listed by the texels at its two ends, and the same art without the list.
+    constexpr int kSide = 64;
+    const auto gradient = [](int, int a_y) {
+        const auto channel = [&](float a_top, float a_bottom) {
+            return static_cast<uint8_t>(std::lround(a_top + (a_bottom - a_top) * a_y / (kSide - 1)));
+        };
+        return std::array<uint8_t, 4>{channel(40, 240), channel(120, 200), channel(200, 80), 255};
+    };
+    WriteOpaqueArt("plainSky", kSide, gradient);
+    WriteOpaqueArt("bandedSky", kSide, gradient, ", bands: [[0.0078125, 240, 200, 80], [0.9921875, 40, 120, 200]]");
+    for (const char* size : {"[200, 300]", "[200, 40]"}) {
+        std::vector<std::array<int, 3>> columns[2];
+        for (int art = 0; art < 2; ++art) {
+            Node* node =
+                Build(fmt::format("Sprite: {{sprite: {0}/{0}, size: {1}}}", art ? "bandedSky" : "plainSky", size));
+            Shoot();
+            for (float y = -150; y <= 150; y += 2.5f) {
+                columns[art].push_back({ChannelAt(20, y, 0), ChannelAt(20, y, 1), ChannelAt(20, y, 2)});
+            }
+            node->SetActive(false);
+        }
+        int farthest = 0;
+        for (size_t at = 0; at < columns[0].size(); ++at) {
+            for (int channel = 0; channel < 3; ++channel)
+                farthest = std::max(farthest, std::abs(columns[0][at][channel] - columns[1][at][channel]));
+        }
+        EXPECT_LE(farthest, 2) << size;
+    }
+
+    // The list is what is painted, unless a material's shader reads the texture.
+    WriteOpaqueArt(
+        "listed", kSide,
+        [](int, int) {
+            return std::array<uint8_t, 4>{0, 0, 0, 255};
+        },
+        ", bands: [[0.25, 255, 255, 255], [0.75, 255, 255, 255]]");
+    for (const auto& [fields, colour] : {std::pair{"", kWhite}, std::pair{", Material: {hue: 0.5}", kBlack}}) {
+        Node* node = Build(fmt::format("{{Sprite: {{sprite: listed/listed}}{}}}", fields));
+        Shoot();
+        EXPECT_EQ(At(0, 0), colour) << fields;
+        node->SetActive(false);
+    }
+}
+
 TEST_F(SpriteTest, NineSliceKeepsItsBorderAndShrinksItWhenThereIsNoRoom) {
     Sprite* sprite = Build("Sprite: {sprite: test/frame, size: [400, 200]}")->Get<Sprite>();
     Shoot();

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise this when a change to the baker should bake every sheet again.
-constexpr int kRevision = 4;
+constexpr int kRevision = 5;
 constexpr int kMargin = 2;
 
 std::string IndexLine(const Sheet::Sprite& a_sprite, int a_page, glm::ivec2 a_corner, const Image& a_image) {
@@ -25,13 +25,18 @@ std::string IndexLine(const Sheet::Sprite& a_sprite, int a_page, glm::ivec2 a_co
     for (const glm::vec4& patch : FindPatches(a_image)) {
         patches.push_back(fmt::format("[{}, {}, {}, {}]", patch.x, patch.y, patch.z, patch.w));
     }
+    std::vector<std::string> bands;
+    for (const glm::vec4& band : FindBands(a_image)) {
+        bands.push_back(fmt::format("[{}, {}, {}, {}]", band.x, band.y, band.z, band.w));
+    }
+    const std::string bandList = bands.empty() ? "" : fmt::format(", bands: [{}]", fmt::join(bands, ", "));
     const glm::vec4& border = a_sprite.m_border;
     return fmt::format(
         "  \"{}\": {{page: {}, rect: [{}, {}, {}, {}], size: [{}, {}], pivot: [{}, {}], border: [{}, {}, {}, {}], "
-        "opaque: {}, patches: [{}]}}\n",
+        "opaque: {}, patches: [{}]{}}}\n",
         a_sprite.m_name, a_page, a_corner.x, a_corner.y, a_sprite.m_texels.x, a_sprite.m_texels.y, a_sprite.m_size.x,
         a_sprite.m_size.y, a_sprite.m_pivot.x, a_sprite.m_pivot.y, border.x, border.y, border.z, border.w,
-        a_image.IsOpaque(), fmt::join(patches, ", "));
+        a_image.IsOpaque(), fmt::join(patches, ", "), bandList);
 }
 
 void BakeAtlas(const Sheet& a_sheet, const std::string& a_name, const fs::path& a_folder) {

@@ -1,6 +1,10 @@
 #include "baker/art/Patches.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
 
 namespace baker {
 namespace {
@@ -9,6 +13,12 @@ namespace {
 constexpr int kCells = 16;
 constexpr int kLeastTexels = 160 * 160;
 constexpr float kMostCoveredShare = 0.85f;
+
+/// A band's colours may stray this far, in 8-bit steps, from a straight blend between its ends: the rounding of the
+/// picture's own texels.
+constexpr float kBandSlack = 1.0f;
+/// Shorter art is drawn small, where leaving its atlas's texture for a draw call of its own costs more than it saves.
+constexpr int kLeastBandRows = 64;
 
 /// Counts a rim of one texel too, which filtering reaches.
 bool IsCellVisible(const Image& a_image, int a_column, int a_rowFromBottom) {
@@ -32,7 +42,53 @@ void AddRun(std::vector<glm::vec4>& a_patches, const glm::vec4& a_run) {
     below->w += a_run.w;
 }
 
+bool IsSameAcross(const Image& a_image, int a_row) {
+    const Image::Texel& first = a_image.At(0, a_row);
+    for (int x = 1; x < a_image.Width(); ++x) {
+        const Image::Texel& texel = a_image.At(x, a_row);
+        if (texel.m_red != first.m_red || texel.m_green != first.m_green || texel.m_blue != first.m_blue) return false;
+    }
+    return true;
+}
+
+glm::vec3 ColourOf(const Image::Texel& a_texel) {
+    return {a_texel.m_red, a_texel.m_green, a_texel.m_blue};
+}
+
+/// The rows between two are a straight blend of theirs, within the rounding.
+bool IsStraight(const Image& a_image, int a_from, int a_to) {
+    const glm::vec3 from = ColourOf(a_image.At(0, a_from));
+    const glm::vec3 to = ColourOf(a_image.At(0, a_to));
+    for (int row = a_from + 1; row < a_to; ++row) {
+        const glm::vec3 straight = from + (to - from) * (static_cast<float>(row - a_from) / (a_to - a_from));
+        const glm::vec3 off = glm::abs(ColourOf(a_image.At(0, row)) - straight);
+        if (std::max({off.x, off.y, off.z}) > kBandSlack) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::vector<glm::vec4> FindBands(const Image& a_image) {
+    const int rows = a_image.Height();
+    if (rows < kLeastBandRows || !a_image.IsOpaque()) return {};
+    for (int row = 0; row < rows; ++row) {
+        if (!IsSameAcross(a_image, row)) return {};
+    }
+    const auto bandAt = [&](int a_row) {
+        return glm::vec4((static_cast<float>(rows - a_row) - 0.5f) / static_cast<float>(rows),
+                         ColourOf(a_image.At(0, a_row)));
+    };
+    std::vector<glm::vec4> bands{bandAt(0)};
+    for (int from = 0; from < rows - 1;) {
+        int to = from + 1;
+        while (to + 1 < rows && IsStraight(a_image, from, to + 1)) ++to;
+        bands.push_back(bandAt(to));
+        from = to;
+    }
+    std::ranges::reverse(bands);
+    return bands;
+}
 
 std::vector<glm::vec4> FindPatches(const Image& a_image) {
     if (a_image.Width() * a_image.Height() < kLeastTexels) return {};
