@@ -20,23 +20,25 @@ namespace {
 constexpr int kRevision = 5;
 constexpr int kMargin = 2;
 
+/// `[x, y, z, w], ...`
+std::string ListOf(const std::vector<glm::vec4>& a_entries) {
+    std::vector<std::string> entries;
+    for (const glm::vec4& entry : a_entries) {
+        entries.push_back(fmt::format("[{}, {}, {}, {}]", entry.x, entry.y, entry.z, entry.w));
+    }
+    return fmt::format("{}", fmt::join(entries, ", "));
+}
+
 std::string IndexLine(const Sheet::Sprite& a_sprite, int a_page, glm::ivec2 a_corner, const Image& a_image) {
-    std::vector<std::string> patches;
-    for (const glm::vec4& patch : FindPatches(a_image)) {
-        patches.push_back(fmt::format("[{}, {}, {}, {}]", patch.x, patch.y, patch.z, patch.w));
-    }
-    std::vector<std::string> bands;
-    for (const glm::vec4& band : FindBands(a_image)) {
-        bands.push_back(fmt::format("[{}, {}, {}, {}]", band.x, band.y, band.z, band.w));
-    }
-    const std::string bandList = bands.empty() ? "" : fmt::format(", bands: [{}]", fmt::join(bands, ", "));
+    const std::vector<glm::vec4> bands = FindBands(a_image);
+    const std::string bandList = bands.empty() ? "" : ", bands: [" + ListOf(bands) + "]";
     const glm::vec4& border = a_sprite.m_border;
     return fmt::format(
         "  \"{}\": {{page: {}, rect: [{}, {}, {}, {}], size: [{}, {}], pivot: [{}, {}], border: [{}, {}, {}, {}], "
         "opaque: {}, patches: [{}]{}}}\n",
         a_sprite.m_name, a_page, a_corner.x, a_corner.y, a_sprite.m_texels.x, a_sprite.m_texels.y, a_sprite.m_size.x,
         a_sprite.m_size.y, a_sprite.m_pivot.x, a_sprite.m_pivot.y, border.x, border.y, border.z, border.w,
-        a_image.IsOpaque(), fmt::join(patches, ", "), bandList);
+        a_image.IsOpaque(), ListOf(FindPatches(a_image)), bandList);
 }
 
 void BakeAtlas(const Sheet& a_sheet, const std::string& a_name, const fs::path& a_folder) {

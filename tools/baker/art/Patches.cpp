@@ -42,17 +42,16 @@ void AddRun(std::vector<glm::vec4>& a_patches, const glm::vec4& a_run) {
     below->w += a_run.w;
 }
 
-bool IsSameAcross(const Image& a_image, int a_row) {
-    const Image::Texel& first = a_image.At(0, a_row);
-    for (int x = 1; x < a_image.Width(); ++x) {
-        const Image::Texel& texel = a_image.At(x, a_row);
-        if (texel.m_red != first.m_red || texel.m_green != first.m_green || texel.m_blue != first.m_blue) return false;
-    }
-    return true;
-}
-
 glm::vec3 ColourOf(const Image::Texel& a_texel) {
     return {a_texel.m_red, a_texel.m_green, a_texel.m_blue};
+}
+
+bool IsSameAcross(const Image& a_image, int a_row) {
+    const glm::vec3 first = ColourOf(a_image.At(0, a_row));
+    for (int x = 1; x < a_image.Width(); ++x) {
+        if (ColourOf(a_image.At(x, a_row)) != first) return false;
+    }
+    return true;
 }
 
 /// The rows between two are a straight blend of theirs, within the rounding.
