@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawPreparation.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/RunLocal.h"
 
@@ -16,6 +18,7 @@ struct State {
     std::size_t m_bytes = 0;
     int m_glyphs = 0;
     std::int64_t m_lastFrame = -1;
+    std::int64_t m_lastPassedFrame = -1;
 };
 
 State& Current() {
@@ -70,6 +73,15 @@ void DrawPreparation::EndFrame() {
     State& state = Current();
     state.m_wasWhole = state.m_isWhole;
     state.m_lastFrame = Clock::Frame();
+}
+
+void DrawPreparation::PassOverThisFrame() {
+    Current().m_lastPassedFrame = Clock::Frame();
+}
+
+bool DrawPreparation::IsDrawing() {
+    const State& state = Current();
+    return std::max(state.m_lastFrame, state.m_lastPassedFrame) >= Clock::Frame() - 2;
 }
 
 bool DrawPreparation::TakeBytes(std::size_t a_bytes) {

@@ -36,6 +36,12 @@ public:
     /// Whether this frame may rasterise one glyph more.
     static bool TakeGlyph();
 
+    /// This frame would have been drawn, but the runtime passes it over, as it does with the frames that build a scene
+    /// and take its first steps under the black of a change.
+    static void PassOverThisFrame();
+    /// Whether frames are drawn, as in a window: one of the last two was drawn or passed over.
+    static bool IsDrawing();
+
     /// The frame drawn last left nothing out; true before any is drawn.
     static bool WasLastFrameWhole();
     /// The number of the frame drawn last (Clock::Frame), or -1.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/DrawPreparation.h"
+
 namespace engine {
 
 void LayerCache::Draw(Batch& a_batch, const void* a_camera, const void* a_subtree, Batch::Recording a_recording,
@@ -17,6 +19,14 @@ void LayerCache::Draw(Batch& a_batch, const void* a_camera, const void* a_subtre
     const bool isWorthKeeping = a_recording.IsKeepable() && a_batch.LayersIn(a_recording.Bounds(size)) < drawnCost;
     if (!isWorthKeeping || (!layer && m_layers.size() >= kMostLayers)) {
         if (layer) std::erase_if(m_layers, [&](const auto& a_kept) { return a_kept.get() == layer; });
+        a_batch.Replay(a_recording);
+        return;
+    }
+    // Making a picture's storage costs about what uploading as many texels does, so under the black of a scene change
+    // it takes a share of the frame's preparation as an upload would (DrawPreparation); beyond that share the art is
+    // drawn as it comes, and a later frame keeps it.
+    const bool isNew = !layer || !layer->m_texture.IsUploaded() || layer->m_texture.Size() != size;
+    if (isNew && !DrawPreparation::TakeBytes(static_cast<std::size_t>(size.x) * size.y * 4)) {
         a_batch.Replay(a_recording);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <utility>
+
 #include "engine/animation/Animated.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Core.h"
@@ -52,6 +54,15 @@ void Runtime::RunFrame(double a_seconds, const std::function<void()>& a_draw) {
 
     const bool hasLoaded = world.LoadRequestedScenes();
     world.RunStartHooks();
+    // Under the black of a change, building a scene, its first steps and updates, and its first drawing each have a
+    // frame of their own: each of them can cost as much as a whole frame, the first step most where the new bodies
+    // start inside what they stand on. The window goes on showing the black, and no frame of them stalls.
+    const bool isFirstUpdate = std::exchange(m_isFirstUpdateDue, false) && DrawPreparation::IsLimited();
+    if (hasLoaded && DrawPreparation::IsLimited()) {
+        m_isFirstUpdateDue = true;
+        if (a_draw) DrawPreparation::PassOverThisFrame();
+        return EndFrame();
+    }
     RunPhysicsSteps(world);
     world.RunUpdates();
     world.Tasks().Run(TaskRunner::Phase::Frame);
@@ -61,10 +72,16 @@ void Runtime::RunFrame(double a_seconds, const std::function<void()>& a_draw) {
     world.RunLateUpdates();
     world.RunStartHooks();
 
-    // A frame that builds a scene under the black of a change draws nothing new: the window goes on showing the black,
-    // and the new scene's first drawing, with its share of uploads, falls to the next frame instead of lengthening
-    // this one.
-    if (a_draw && !(hasLoaded && DrawPreparation::IsLimited())) a_draw();
+    if (a_draw && isFirstUpdate) {
+        DrawPreparation::PassOverThisFrame();
+    } else if (a_draw) {
+        a_draw();
+    }
+    EndFrame();
+}
+
+void Runtime::EndFrame() {
+    World& world = TheWorld();
     world.Tasks().Run(TaskRunner::Phase::EndOfFrame);
     world.RunDestruction();
     Mixer::Instance().Update();

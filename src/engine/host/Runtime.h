@@ -33,6 +33,12 @@ public:
     /// Gives the free pages of the heap back to the system. Worth it where much has just been freed, as between scenes:
     /// the heap keeps what is freed below its top for reuse.
     static void ReturnFreeMemory();
+
+private:
+    void EndFrame();
+
+    /// A scene was built under the black of a change, and its first steps and updates are still to come.
+    bool m_isFirstUpdateDue = false;
 };
 
 }  // namespace engine

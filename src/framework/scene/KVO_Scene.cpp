@@ -39,10 +39,12 @@ constexpr int kMostPreparingFrames = 120;
 /// costs no more than any other. Where nothing is drawn, as in a game driven without a window, there is nothing to wait
 /// for.
 Task CoPrepareFirstPicture() {
+    const std::int64_t start = Clock::Frame();
     for (int frame = 0; frame < kMostPreparingFrames && DrawPreparation::IsLimited(); ++frame) {
-        // The frame that built the scene drew nothing (Runtime::RunFrame).
-        const bool isDrawing = DrawPreparation::LastFrameDrawn() >= Clock::Frame() - 2;
-        if (!isDrawing || (frame > 0 && DrawPreparation::WasLastFrameWhole())) break;
+        // The frames that build the scene and take its first steps are passed over (Runtime::RunFrame). The picture
+        // that counts is one drawn since the wait began: one drawn before showed the scene before.
+        if (!DrawPreparation::IsDrawing()) break;
+        if (DrawPreparation::LastFrameDrawn() >= start && DrawPreparation::WasLastFrameWhole()) break;
         co_await NextFrame();
     }
 }

@@ -132,8 +132,8 @@ Task KVO_SceneManager::CoChange(float a_fadeTime) {
     Assets().UnloadUnused();
     Texture::ReleaseIdle();
     co_await EndOfFrame();
-    // The frame just drawn showed only what lies between scenes, so what it did not draw is the last scene's art. Freed
-    // now, it does not lie beside the next scene's; what that scene shares comes back from its file when drawn.
+    // The frame just ended showed at most what lies between scenes, so what it did not draw is the last scene's art.
+    // Freed now, it does not lie beside the next scene's; what that scene shares comes back from its file when drawn.
     Texture::ReleaseIdle();
     Runtime::ReturnFreeMemory();
     ResetPlayback();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PixelTest.h"
 #include "engine/graphics/Renderer.h"
@@ -144,6 +145,29 @@ children:
     RunFrames();
     Shoot();
     EXPECT_EQ(Statistics().m_layersKept, 0);
+}
+
+TEST_F(LayerCacheTest, UnderTheBlackOfAChangeAFrameMakesNoMorePicturesThanItsShareAllows) {
+    // Making a picture's storage costs about what uploading its texels does. Under the limit of a scene change, the
+    // first new picture of a frame is made and the next one waits for a later frame, its group drawn as it comes.
+    Node* groups = Build(R"(
+children:
+  - {SortGroup: {cache: false}, children: [{Sprite: {sprite: test/red, size: 300}}, {Sprite: {sprite: test/glass}}]}
+  - SortGroup: {cache: false}
+    children: [{pos: [0, 300], Sprite: {sprite: test/green, size: 300}}, {pos: [0, 300], Sprite: {sprite: test/glass}}]
+)");
+    Shoot();  // the art's own uploads, which would take the share first
+    const auto lower = At(0, 0), upper = At(0, 400);
+    for (Node* group : groups->Children()) group->Get<SortGroup>()->SetCached(true);
+    DrawPreparation::Limit(1 << 20);
+    for (const auto [kept, isWhole] : {std::pair{1, false}, std::pair{2, true}, std::pair{2, true}}) {
+        Shoot();
+        EXPECT_EQ(Statistics().m_layersKept, kept);
+        EXPECT_EQ(DrawPreparation::WasLastFrameWhole(), isWhole);
+        EXPECT_EQ(At(0, 0), lower);
+        EXPECT_EQ(At(0, 400), upper);
+    }
+    DrawPreparation::Lift();
 }
 
 TEST_F(LayerCacheTest, AKeptBackdropWhoseEdgesCutThroughPixelsIsShownExactly) {

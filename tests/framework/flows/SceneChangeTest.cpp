@@ -105,13 +105,19 @@ TEST_F(LaunchTest, UnderTheBlackOfAChangeTheNewSceneIsDrawnInSharesAndFadesInWho
     m_game.Command("GotoScene Home");
     // Drawn every frame, as in the window.
     while (!GameAccess::IsSceneSetUp("Home") && frames.size() < 600) {
-        m_game.Game().RunFrame(m_game.FrameSeconds(), [] { RunLocal<Renderer>().DrawFrame(); });
+        bool isDrawn = false;
+        m_game.Game().RunFrame(m_game.FrameSeconds(), [&] {
+            RunLocal<Renderer>().DrawFrame();
+            isDrawn = true;
+        });
         frames.push_back({KVO_System::Fade()->MaskColor().a, DrawPreparation::WasLastFrameWhole()});
-        if (DrawPreparation::LastFrameDrawn() != Clock::Frame()) undrawn.push_back(TheWorld().ActiveSceneName());
+        if (!isDrawn) undrawn.push_back(TheWorld().ActiveSceneName());
     }
     ASSERT_TRUE(GameAccess::IsSceneSetUp("Home"));
-    // Building a scene is a frame's work of its own: under the black, those frames draw nothing new.
-    EXPECT_THAT(undrawn, ElementsAre(KVO_SceneManager::SceneToSceneName, "Home"));
+    // Building a scene, and its first steps and updates, are each a frame's work of their own: under the black, those
+    // frames draw nothing new.
+    const std::string between = KVO_SceneManager::SceneToSceneName;
+    EXPECT_THAT(undrawn, ElementsAre(between, between, "Home", "Home"));
     const auto black = std::ranges::find_if(frames, [](const Frame& a_frame) { return a_frame.m_mask == 1; });
     const auto shown = std::find_if(black, frames.end(), [](const Frame& a_frame) { return a_frame.m_mask < 1; });
     EXPECT_TRUE(std::any_of(black, shown, [](const Frame& a_frame) { return !a_frame.m_isWhole; }))
