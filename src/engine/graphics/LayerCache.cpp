@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/DrawPreparation.h"
+#include "engine/graphics/Image.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ void LayerCache::Draw(Batch& a_batch, const void* a_camera, const void* a_subtre
     // it takes a share of the frame's preparation as an upload would (DrawPreparation); beyond that share the art is
     // drawn as it comes, and a later frame keeps it.
     const bool isNew = !layer || !layer->m_texture.IsUploaded() || layer->m_texture.Size() != size;
-    if (isNew && !DrawPreparation::TakeBytes(static_cast<std::size_t>(size.x) * size.y * 4)) {
+    if (isNew && !DrawPreparation::TakeBytes(static_cast<std::size_t>(size.x) * size.y * Image::kChannels)) {
         a_batch.Replay(a_recording);
         return;
     }
