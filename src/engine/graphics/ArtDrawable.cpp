@@ -1,7 +1,11 @@
 #include "engine/graphics/ArtDrawable.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 
 namespace engine {
 
@@ -38,6 +42,20 @@ ArtDrawable::Placement ArtDrawable::Place() const {
 Rect ArtDrawable::LocalRect() const {
     const Placement place = Place();
     return {glm::min(place.m_origin, place.At({1, 1})), glm::abs(place.m_span)};
+}
+
+std::vector<Texture*> ArtDrawable::TexturesBelow(const Node& a_root) {
+    std::vector<Texture*> textures;
+    const auto collect = [&](const auto& a_self, const Node& a_node) -> void {
+        for (const std::unique_ptr<Component>& component : a_node.Components()) {
+            const auto* drawable = dynamic_cast<const ArtDrawable*>(component.get());
+            Texture* texture = drawable && drawable->m_art ? drawable->m_art->m_texture : nullptr;
+            if (texture && std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+        }
+        for (const Node* child : a_node.Children()) a_self(a_self, *child);
+    };
+    collect(collect, a_root);
+    return textures;
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ public:
 
     Rect LocalRect() const override;
 
+    /// The textures of the art drawn below a node and by it, shown now or not, each once.
+    static std::vector<Texture*> TexturesBelow(const Node& a_root);
+
 protected:
     /// Maps 0..1 across the picture, from its bottom left, to the node's coordinates.
     struct Placement {

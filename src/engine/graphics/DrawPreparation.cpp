@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/RunLocal.h"
+#include "engine/graphics/Texture.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,19 @@ struct State {
     int m_glyphs = 0;
     std::int64_t m_lastFrame = -1;
     std::int64_t m_lastPassedFrame = -1;
+
+    ~State();
 };
+
+/// The textures to prepare ahead, in the order given. Apart from the run's state, which a texture may outlive.
+std::vector<Texture*>& Waiting() {
+    static auto* s_waiting = new std::vector<Texture*>();
+    return *s_waiting;
+}
+
+State::~State() {
+    Waiting().clear();
+}
 
 State& Current() {
     return RunLocal<State>();
@@ -48,6 +61,7 @@ void DrawPreparation::Limit(std::size_t a_bytesPerFrame, int a_glyphsPerFrame) {
 
 void DrawPreparation::Lift() {
     Current().m_isLimited = false;
+    Waiting().clear();
 }
 
 void DrawPreparation::WithholdThisFrame() {
@@ -90,6 +104,28 @@ bool DrawPreparation::TakeBytes(std::size_t a_bytes) {
 
 bool DrawPreparation::TakeGlyph() {
     return Take(Current().m_glyphs, 1, Current().m_glyphShare);
+}
+
+bool DrawPreparation::PrepareAhead(const std::vector<Texture*>& a_textures) {
+    std::vector<Texture*>& waiting = Waiting();
+    for (Texture* texture : a_textures) {
+        if (!texture->IsReady() && std::ranges::find(waiting, texture) == waiting.end()) waiting.push_back(texture);
+    }
+    return !waiting.empty();
+}
+
+void DrawPreparation::PrepareWaiting() {
+    State& state = Current();
+    std::vector<Texture*>& waiting = Waiting();
+    if (!state.m_isLimited) return waiting.clear();
+    // Prepare takes from the share, and marks the frame as not whole when it is spent.
+    const auto ready = std::ranges::find_if_not(waiting, [](Texture* a_texture) { return a_texture->Prepare(); });
+    waiting.erase(waiting.begin(), ready);
+    if (!waiting.empty()) state.m_isWhole = false;
+}
+
+void DrawPreparation::Forget(const Texture* a_texture) {
+    std::erase(Waiting(), a_texture);
 }
 
 bool DrawPreparation::WasLastFrameWhole() {

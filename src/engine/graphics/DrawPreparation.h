@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
+
+class Texture;
 
 /// Textures reach the GPU, and glyphs their page, when they are first drawn; a frame normally does all of that it
 /// needs, and a new scene's first frame needs a lot. While the screen is covered, nothing that is drawn shows, so that
@@ -35,6 +38,15 @@ public:
     static bool TakeBytes(std::size_t a_bytes);
     /// Whether this frame may rasterise one glyph more.
     static bool TakeGlyph();
+
+    /// Textures that a scene draws only after its first picture, such as a window that opens once it has faded in:
+    /// each frame under the limit brings them to the GPU with what its drawing left of its share, and is whole only
+    /// once they all are. Lifting the limit forgets the rest. True while any texture waits.
+    static bool PrepareAhead(const std::vector<Texture*>& a_textures);
+    /// The renderer's, after it has drawn a frame.
+    static void PrepareWaiting();
+    /// For a texture that goes away.
+    static void Forget(const Texture* a_texture);
 
     /// This frame would have been drawn, but the runtime passes it over, as it does with the frames that build a scene
     /// and take its first steps under the black of a change.

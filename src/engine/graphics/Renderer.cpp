@@ -56,6 +56,7 @@ void Renderer::DrawFrame(unsigned a_framebuffer) {
         m_batch.BeginView(picture, Mat4(1));
     }
     DrawScreenCameras(picture);
+    DrawPreparation::PrepareWaiting();
     m_layers.EndFrame();
     m_batch.Statistics().m_layersKept = static_cast<int>(m_layers.Count());
     DrawPreparation::EndFrame();
@@ -83,7 +84,9 @@ std::optional<Image> Renderer::TakeKeptFrame() {
     m_isKeepingNextFrame = false;
     const bool isThisFrame = m_keptFrameNumber == Clock::Frame();
     std::optional<Image> kept = std::exchange(m_keptFrame, std::nullopt);
-    return isThisFrame ? kept : std::nullopt;
+    // Returned by name, so that the window's picture is moved out, not copied.
+    if (!isThisFrame) return std::nullopt;
+    return kept;
 }
 
 void Renderer::Finish() {

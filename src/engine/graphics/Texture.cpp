@@ -49,6 +49,7 @@ void UploadHalfSize(const uint8_t* a_band, Vec2i a_size, int a_firstRow) {
 }  // namespace
 
 Texture::~Texture() {
+    DrawPreparation::Forget(this);
     Texture::Release();
 }
 

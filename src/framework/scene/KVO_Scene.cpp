@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Core.h"
+#include "engine/graphics/ArtDrawable.h"
 #include "engine/graphics/DrawPreparation.h"
 #include "engine/host/MomentReport.h"
 #include "engine/input/PointerRouter.h"
@@ -34,17 +35,34 @@ void Place(Component* a_widget, Vec2 a_offset) {
 /// A bound on the wait, in frames, should a picture never come out whole.
 constexpr int kMostPreparingFrames = 120;
 
+/// Queues the textures of the scene's art that its first picture did not need, such as that of a title that opens once
+/// it has faded in; true when any is waiting. Not those of the windows kept across scenes: every scene would then hold
+/// all of their art.
+bool PrepareSceneArtAhead() {
+    bool isWaiting = false;
+    for (const Node* root : TheWorld().Roots()) {
+        if (!root->IsKept()) isWaiting = DrawPreparation::PrepareAhead(ArtDrawable::TexturesBelow(*root));
+    }
+    return isWaiting;
+}
+
 /// Under the black of a scene change, the frames upload the new scene's textures and rasterise its glyphs a share at a
 /// time (DrawPreparation). This waits until one of them left nothing out, so that the fade-in starts on a picture that
-/// costs no more than any other. Where nothing is drawn, as in a game driven without a window, there is nothing to wait
+/// costs no more than any other, and then until the scene's other art is uploaded too, so that what it shows later does
+/// not stall a frame either. Where nothing is drawn, as in a game driven without a window, there is nothing to wait
 /// for.
-Task CoPrepareFirstPicture() {
-    const std::int64_t start = Clock::Frame();
+Task CoPrepareFirstPicture(bool a_isHiddenArtPreparedAhead) {
+    std::int64_t start = Clock::Frame();
+    bool isArtAheadQueued = !a_isHiddenArtPreparedAhead;
     for (int frame = 0; frame < kMostPreparingFrames && DrawPreparation::IsLimited(); ++frame) {
         // The frames that build the scene and take its first steps are passed over (Runtime::RunFrame). The picture
         // that counts is one drawn since the wait began: one drawn before showed the scene before.
         if (!DrawPreparation::IsDrawing()) break;
-        if (DrawPreparation::LastFrameDrawn() >= start && DrawPreparation::WasLastFrameWhole()) break;
+        if (DrawPreparation::LastFrameDrawn() >= start && DrawPreparation::WasLastFrameWhole()) {
+            if (std::exchange(isArtAheadQueued, true) || !PrepareSceneArtAhead()) break;
+            // This frame's drawing takes up the queue.
+            start = Clock::Frame();
+        }
         co_await NextFrame();
     }
 }
@@ -75,6 +93,7 @@ void KVO_Scene::Describe(Fields<KVO_Scene>& a_fields) {
     a_fields.Add("m_bgm", &KVO_Scene::m_bgm).Names("cue");
     a_fields.Add("m_fadeColor", &KVO_Scene::m_fadeColor);
     a_fields.Add("m_fadeTime", &KVO_Scene::m_fadeTime);
+    a_fields.Add("m_isHiddenArtPreparedAhead", &KVO_Scene::m_isHiddenArtPreparedAhead);
 }
 
 void KVO_Scene::OnCreate() {
@@ -102,7 +121,7 @@ Task KVO_Scene::CoSetup() {
     }
     co_await KVO_System::UICommon()->Balloon()->CoClose();
     co_await OnPreSetup();
-    co_await CoPrepareFirstPicture();
+    co_await CoPrepareFirstPicture(m_isHiddenArtPreparedAhead);
     // For whoever times the launch from outside: the first frame is black, and the first scene shows from here.
     static bool s_hasShownPicture = false;
     if (!std::exchange(s_hasShownPicture, true)) ReportMoment("first-picture");

@@ -58,5 +58,7 @@ private:
     std::string m_bgm = "BGM_DEFAULT";
     engine::Color m_fadeColor = engine::Color::Black();
     float m_fadeTime = 0.25f;
+    /// Whether the art of its hidden parts reaches the GPU under the black too, before they are first shown.
+    bool m_isHiddenArtPreparedAhead = true;
     engine::Ref<KVO_ResourcesList> m_resourcesList;
 };

@@ -5,6 +5,7 @@
 #include "engine/graphics/Renderer.h"
 #include "framework/root/KVO_System.h"
 #include "framework/scene/KVO_SceneManager.h"
+#include "framework/tables/KVO_Parameter.h"
 #include "framework/userdata/SaveTrouble.h"
 
 using namespace engine;
@@ -26,6 +27,9 @@ void KVO_Logo::OnStart() {
 
 Task KVO_Logo::OnPostSetup() {
     m_camera->SetEnabled(false);
+    // The heroine's lines, the largest of the tables, are read where a frame's stall goes unseen, not at her first
+    // line in play, a result's or a win's, whose frame it would stall by some 8 ms.
+    KVO_System::Parameter()->Scenario();
     co_await Seconds(kShowSeconds);
     // On a first launch the software GL has no shader of the game's yet and compiles one in each frame that draws a
     // new way; the logo stays until all are drawn, so that the scenes' frames find them ready. It waits only while

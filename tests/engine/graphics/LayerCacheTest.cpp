@@ -160,7 +160,7 @@ children:
     const auto lower = At(0, 0), upper = At(0, 400);
     for (Node* group : groups->Children()) group->Get<SortGroup>()->SetCached(true);
     DrawPreparation::Limit(1 << 20);
-    for (const auto [kept, isWhole] : {std::pair{1, false}, std::pair{2, true}, std::pair{2, true}}) {
+    for (const auto& [kept, isWhole] : {std::pair{1, false}, std::pair{2, true}, std::pair{2, true}}) {
         Shoot();
         EXPECT_EQ(Statistics().m_layersKept, kept);
         EXPECT_EQ(DrawPreparation::WasLastFrameWhole(), isWhole);

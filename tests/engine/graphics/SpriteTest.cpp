@@ -252,6 +252,43 @@ TEST_F(SpriteTest, ATextureThatNothingDrewSinceTheLastSceneGivesUpItsGpuCopy) {
     EXPECT_EQ(At(0, 0), kRed) << "uploaded again when next drawn";
 }
 
+TEST_F(SpriteTest, ArtShownOnlyLaterIsPreparedAheadWithWhatTheFramesUnderALimitLeave) {
+    constexpr int kWidth = 4, kHeight = 100;
+    std::vector<uint8_t> red;
+    for (int texel = 0; texel < kWidth * kHeight; ++texel) red.insert(red.end(), {255, 0, 0, 255});
+    WriteAsset("atlases/tall.0.texels", TexelFile::Encode(kWidth, kHeight, red));
+    WriteAsset("atlases/tall.yaml", R"(
+pixelsPerUnit: 1
+pages: [tall.0.texels]
+sprites: {red: {page: 0, rect: [0, 0, 4, 100], size: [100, 100], opaque: true}}
+)");
+    Node* root =
+        Build("{pos: [200, 0], Sprite: {sprite: test/green}, children: [{name: later, Sprite: {sprite: tall/red}}]}");
+    Node* later = root->FindChild("later");
+    later->SetActive(false);
+    const std::vector<Texture*> textures = ArtDrawable::TexturesBelow(*root);
+    ASSERT_EQ(textures.size(), 2u) << "the shown art's and the hidden art's, each once";
+
+    DrawPreparation::Limit(1, 1);
+    std::vector<bool> whole;
+    for (int frame = 0; frame < 8 && !textures[1]->IsReady(); ++frame) {
+        Shoot();
+        if (frame == 1) {
+            ASSERT_TRUE(DrawPreparation::PrepareAhead(textures));
+        }
+        whole.push_back(DrawPreparation::WasLastFrameWhole());
+    }
+    // The green page's storage, then its rows; then, after the drawing, the tall page's storage and its four bands, a
+    // frame each, and the frame that brings the last one is whole.
+    EXPECT_THAT(whole, ElementsAre(false, true, false, false, false, false, true));
+    EXPECT_FALSE(DrawPreparation::PrepareAhead(textures)) << "nothing waits once all of it is on the GPU";
+
+    later->SetActive(true);
+    Shoot();
+    EXPECT_EQ(At(200, 0), kRed) << "shown in the first frame that draws it";
+    DrawPreparation::Lift();
+}
+
 TEST_F(SpriteTest, UnderALimitAPageReachesTheGpuABandAFrameAndWhatShowsItWaitsForAllOfIt) {
     // Its storage, then four bands of rows: three of 32 and one of 4.
     constexpr int kWidth = 4, kHeight = 100;

@@ -1,5 +1,6 @@
 #include "drive/GameAccess.h"
 #include "engine/core/RunLocal.h"
+#include "engine/graphics/ArtDrawable.h"
 #include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
@@ -55,6 +56,29 @@ TEST_F(LaunchTest, LeavingASceneFreesTheArtThatOnlyItDrew) {
     EXPECT_TRUE(arena->m_texture->IsUploaded()) << "back from its file when drawn";
 }
 
+TEST_F(LaunchTest, TheArtThatASceneShowsOnlyAfterItsFadeInIsOnTheGpuBeforeIt) {
+    Window::RequireContext();
+    Show("Option");
+    // The battle's opening titles are hidden when it fades in.
+    const SpriteArt titles = SpriteArt::Find("battle_modes/burst");
+    ASSERT_TRUE(titles);
+    ASSERT_FALSE(titles->m_texture->IsUploaded());
+    m_game.Command("GotoScene Soruna");
+    bool wasBlack = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        m_game.Game().RunFrame(m_game.FrameSeconds(), [] { RunLocal<Renderer>().DrawFrame(); });
+        const float mask = KVO_System::Fade()->MaskColor().a;
+        if (wasBlack && mask < 1) break;
+        wasBlack = wasBlack || mask == 1;
+    }
+    ASSERT_EQ(TheWorld().ActiveSceneName(), "Soruna");
+    EXPECT_TRUE(titles->m_texture->IsReady());
+    for (const Node* root : TheWorld().Roots()) {
+        if (root->IsKept()) continue;
+        for (const Texture* texture : ArtDrawable::TexturesBelow(*root)) EXPECT_TRUE(texture->IsReady());
+    }
+}
+
 TEST_F(OpeningTest, TheGameOpensOnBlackAndFadesItsLogoInWithNoPictureBefore) {
     struct Frame {
         float m_mask;
@@ -76,7 +100,9 @@ TEST_F(OpeningTest, TheGameOpensOnBlackAndFadesItsLogoInWithNoPictureBefore) {
     EXPECT_EQ(frames.front().m_brightest, 0) << "the first frame shows a picture";
     for (size_t i = 1; i < frames.size(); ++i) {
         EXPECT_LE(frames[i].m_mask, frames[i - 1].m_mask) << "frame " << i << " darkens what was shown";
-        if (frames[i].m_mask == 1) EXPECT_EQ(frames[i].m_brightest, 0) << "frame " << i;
+        if (frames[i].m_mask == 1) {
+            EXPECT_EQ(frames[i].m_brightest, 0) << "frame " << i;
+        }
     }
     EXPECT_GT(frames.back().m_brightest, 100) << "the logo never showed";
 }
