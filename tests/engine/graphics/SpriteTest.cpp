@@ -253,17 +253,10 @@ TEST_F(SpriteTest, ATextureThatNothingDrewSinceTheLastSceneGivesUpItsGpuCopy) {
 }
 
 TEST_F(SpriteTest, ArtShownOnlyLaterIsPreparedAheadWithWhatTheFramesUnderALimitLeave) {
-    constexpr int kWidth = 4, kHeight = 100;
-    std::vector<uint8_t> red;
-    for (int texel = 0; texel < kWidth * kHeight; ++texel) red.insert(red.end(), {255, 0, 0, 255});
-    WriteAsset("atlases/tall.0.texels", TexelFile::Encode(kWidth, kHeight, red));
-    WriteAsset("atlases/tall.yaml", R"(
-pixelsPerUnit: 1
-pages: [tall.0.texels]
-sprites: {red: {page: 0, rect: [0, 0, 4, 100], size: [100, 100], opaque: true}}
-)");
+    // A hundred rows: four bands.
+    WriteOpaqueArt("tall", 100, [](int, int) { return std::array<uint8_t, 4>{255, 0, 0, 255}; });
     Node* root =
-        Build("{pos: [200, 0], Sprite: {sprite: test/green}, children: [{name: later, Sprite: {sprite: tall/red}}]}");
+        Build("{pos: [200, 0], Sprite: {sprite: test/green}, children: [{name: later, Sprite: {sprite: tall/tall}}]}");
     Node* later = root->FindChild("later");
     later->SetActive(false);
     const std::vector<Texture*> textures = ArtDrawable::TexturesBelow(*root);
