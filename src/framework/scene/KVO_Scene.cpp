@@ -1,6 +1,9 @@
 #include "framework/scene/KVO_Scene.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/graphics/ArtDrawable.h"
@@ -39,11 +42,11 @@ constexpr int kMostPreparingFrames = 120;
 /// it has faded in; true when any is waiting. Not those of the windows kept across scenes: every scene would then hold
 /// all of their art.
 bool PrepareSceneArtAhead() {
-    bool isWaiting = false;
+    std::vector<Texture*> textures;
     for (const Node* root : TheWorld().Roots()) {
-        if (!root->IsKept()) isWaiting = DrawPreparation::PrepareAhead(ArtDrawable::TexturesBelow(*root));
+        if (!root->IsKept()) std::ranges::copy(ArtDrawable::TexturesBelow(*root), std::back_inserter(textures));
     }
-    return isWaiting;
+    return DrawPreparation::PrepareAhead(textures);
 }
 
 /// Under the black of a scene change, the frames upload the new scene's textures and rasterise its glyphs a share at a
