@@ -15,16 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Runs the save while no file can grow.
-bool SaveOnAFullDisk() {
+/// Runs the action while no file can grow.
+void OnAFullDisk(const std::function<void()>& a_action) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit full{0, limit.rlim_max};
     const sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    const bool isSaved = KVO_System::UserData()->Save(true);
+    a_action();
     setrlimit(RLIMIT_FSIZE, &limit);
     signal(SIGXFSZ, handler);
+}
+
+bool SaveOnAFullDisk() {
+    bool isSaved = true;
+    OnAFullDisk([&] { isSaved = KVO_System::UserData()->Save(true); });
     return isSaved;
 }
 
@@ -65,6 +70,31 @@ TEST_F(SaveTroubleTest, AFailedSaveTellsThePlayerAndTheLastSaveStaysUntilTheNext
         ASSERT_TRUE(KVO_System::UserData()->Save(true));
         EXPECT_EQ(Saved("PRM_INT_GAMEMONEY"), saved + 5);
     }
+}
+
+TEST_F(SaveTroubleTest, ASaveThatDoesNotWaitForTheDiskTellsThePlayerWhatItCameToOnceItEnds) {
+    Enter("Home");
+    m_game.Command("AddCredit 10");
+    ASSERT_TRUE(KVO_System::UserData()->Save(false));
+    const int saved = Saved("PRM_INT_GAMEMONEY");
+
+    m_game.Command("AddCredit 5");
+    OnAFullDisk([] {
+        KVO_System::UserData()->SaveLater(true);
+        engine::Preferences::Instance().WaitForWrites();
+    });
+    m_game.Wait(0.3);
+    EXPECT_THAT(m_game.Logged().TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
+    EXPECT_TRUE(m_game.Shows("Could not save"));
+    EXPECT_FALSE(m_game.Shows("Saved"));
+    EXPECT_EQ(Saved("PRM_INT_GAMEMONEY"), saved);
+
+    m_game.Wait(3);
+    KVO_System::UserData()->SaveLater(true);
+    engine::Preferences::Instance().WaitForWrites();
+    m_game.Wait(0.3);
+    EXPECT_TRUE(m_game.Shows("Saved"));
+    EXPECT_EQ(Saved("PRM_INT_GAMEMONEY"), saved + 5);
 }
 
 /// A save spoilt between two runs, and what the next run must tell the player about it.

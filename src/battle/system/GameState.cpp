@@ -125,7 +125,7 @@ GameState::UnlockList GameState::ApplyUnlocks() {
     UnlockList unlocks = KVO_System::GlobalCommand()->CheckFlagCondition();
     OmbristSystem::Instance()->SetupStageSelect();
     OmbristSystem::Instance()->UpdateMainMenu();
-    if (!unlocks.empty()) KVO_System::UserData()->Save(false);
+    if (!unlocks.empty()) KVO_System::UserData()->SaveLater(false);
     return unlocks;
 }
 

@@ -69,7 +69,7 @@ void UISettingPopup::PostClose() {
         KVO_System::GlobalCommand()->SetResolutionRate(m_lastResolution);
         return;
     }
-    KVO_System::UserData()->Save(false);
+    KVO_System::UserData()->SaveLater(false);
     if (SavedResolution().GetValue() != m_lastResolution) ChangeResolution();
 }
 

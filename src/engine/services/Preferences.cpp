@@ -1,9 +1,13 @@
 #include "engine/services/Preferences.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
@@ -61,6 +65,10 @@ void WriteChanges(const fs::path& a_file, const Preferences::Values& a_changes, 
     database.Run("COMMIT");
 }
 
+std::string CannotSave(const fs::path& a_file, const std::exception& a_failure) {
+    return fmt::format("Cannot save to {} ({}).", a_file.string(), a_failure.what());
+}
+
 /// Moves the file to a name that no earlier damaged save has.
 bool KeepAside(const fs::path& a_file, const DatabaseError& a_damage) {
     std::error_code error;
@@ -77,6 +85,102 @@ bool KeepAside(const fs::path& a_file, const DatabaseError& a_damage) {
 }
 
 }  // namespace
+
+void Preferences::Changes::Take(Changes a_later) {
+    if (a_later.m_isCleared) {
+        *this = std::move(a_later);
+        return;
+    }
+    a_later.m_values.merge(m_values);  // keeps the later value where both have a key
+    m_values = std::move(a_later.m_values);
+}
+
+/// Writes what is handed over on a thread of its own, one transaction at a time, in the order handed over. What
+/// arrives during a write goes into the next one; what a failed write held waits for the next hand-over.
+class Preferences::Writer {
+public:
+    /// A write that failed holds no changes, and says why.
+    struct Finished {
+        std::optional<Changes> m_written;
+        std::string m_error;
+    };
+
+    explicit Writer(fs::path a_file) : m_file(std::move(a_file)), m_thread([this] { Run(); }) {}
+
+    /// Writes what it was handed before it stops.
+    ~Writer() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_isStopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    void HandOver(Changes a_changes) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_unwritten.Take(std::move(a_changes));
+            m_isRequested = true;
+        }
+        m_changed.notify_all();
+    }
+
+    std::unique_lock<std::mutex> LockWhenIdle() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_isWriting && !m_isRequested; });
+        return lock;
+    }
+
+    // Guarded by m_mutex.
+    std::mutex m_mutex;
+    Changes m_unwritten;
+    /// What the thread writes: it reads it without the lock, and only it changes it.
+    Changes m_writing;
+    bool m_isWriting = false;
+    std::vector<Finished> m_finished;
+
+private:
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_isRequested || m_isStopping; });
+            if (!m_isRequested) return;
+            m_isRequested = false;
+            m_writing = std::exchange(m_unwritten, {});
+            m_isWriting = true;
+            lock.unlock();
+            std::string error;
+            try {
+                WriteChanges(m_file, m_writing.m_values, m_writing.m_isCleared);
+            } catch (const std::exception& failure) {
+                error = CannotSave(m_file, failure);
+            }
+            lock.lock();
+            m_isWriting = false;
+            if (error.empty()) {
+                m_finished.push_back({std::exchange(m_writing, {}), {}});
+            } else {
+                Changes failed = std::exchange(m_writing, {});
+                failed.Take(std::exchange(m_unwritten, {}));
+                m_unwritten = std::move(failed);
+                m_finished.push_back({std::nullopt, std::move(error)});
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    const fs::path m_file;
+    std::condition_variable m_changed;
+    bool m_isRequested = false;
+    bool m_isStopping = false;
+    std::thread m_thread;
+};
+
+Preferences::Preferences() = default;
+Preferences::~Preferences() = default;
+Preferences::Preferences(Preferences&&) noexcept = default;
+Preferences& Preferences::operator=(Preferences&&) noexcept = default;
 
 Preferences& Preferences::Instance() {
     return RunLocal<Preferences>();
@@ -97,7 +201,8 @@ void Preferences::Open(const fs::path& a_file) {
 }
 
 void Preferences::Load(std::span<const std::string> a_keys) {
-    if (!m_hasRowsToLoad || m_isCleared) return;
+    WaitForWrites();
+    if (!m_hasRowsToLoad || m_isCleared || m_handedOver.m_isCleared) return;
     try {
         Database database(m_file);
         for (const std::string& key : a_keys) {
@@ -132,6 +237,10 @@ bool Preferences::HasKey(std::string_view a_key) const {
 const Preferences::Value* Preferences::Find(std::string_view a_key) const {
     if (const auto change = m_changes.find(a_key); change != m_changes.end()) return &change->second;
     if (m_isCleared) return nullptr;
+    if (const auto handed = m_handedOver.m_values.find(a_key); handed != m_handedOver.m_values.end()) {
+        return &handed->second;
+    }
+    if (m_handedOver.m_isCleared) return nullptr;
     const auto saved = m_saved.find(a_key);
     return saved == m_saved.end() ? nullptr : &saved->second;
 }
@@ -174,19 +283,80 @@ bool Preferences::Flush() {
         Log::Error("Not saved: that would overwrite {}, which could not be read.", m_file.string());
         return false;
     }
+    Changes changes;
+    if (m_writer) {
+        WaitForWrites();
+        const std::lock_guard lock(m_writer->m_mutex);
+        changes = std::exchange(m_writer->m_unwritten, {});
+        m_handedOver = {};
+    }
+    changes.Take({std::exchange(m_changes, {}), std::exchange(m_isCleared, false)});
     try {
-        if (!m_file.empty()) WriteChanges(m_file, m_changes, m_isCleared);
+        if (!m_file.empty()) WriteChanges(m_file, changes.m_values, changes.m_isCleared);
     } catch (const DatabaseError& failure) {
-        Log::Error("Cannot save to {} ({}).", m_file.string(), failure.what());
+        Log::Error("{}", CannotSave(m_file, failure));
+        m_changes = std::move(changes.m_values);
+        m_isCleared = changes.m_isCleared;
         return false;
     }
-    if (std::exchange(m_isCleared, false)) {
+    Confirm(changes);
+    return true;
+}
+
+void Preferences::FlushLater() {
+    if (m_opening == Opening::LeftUnread) {
+        m_writeErrors.push_back(
+            fmt::format("Not saved: that would overwrite {}, which could not be read.", m_file.string()));
+        ++m_finishedWrites;
+        return;
+    }
+    Changes changes{std::exchange(m_changes, {}), std::exchange(m_isCleared, false)};
+    if (m_file.empty()) {
+        Confirm(changes);
+        ++m_finishedWrites;
+        return;
+    }
+    if (!m_writer) m_writer = std::make_unique<Writer>(m_file);
+    m_handedOver.Take(changes);
+    m_writer->HandOver(std::move(changes));
+}
+
+std::optional<bool> Preferences::TakeWriteOutcome() {
+    Settle();
+    if (m_finishedWrites == 0) return std::nullopt;
+    m_finishedWrites = 0;
+    for (const std::string& error : m_writeErrors) Log::Error("{}", error);
+    return std::exchange(m_writeErrors, {}).empty();
+}
+
+void Preferences::WaitForWrites() {
+    if (!m_writer) return;
+    m_writer->LockWhenIdle();
+    Settle();
+}
+
+void Preferences::Confirm(const Changes& a_written) {
+    if (a_written.m_isCleared) {
         m_saved.clear();
         m_hasRowsToLoad = false;
     }
-    m_changes.merge(m_saved);  // keeps the changed values where both have a key
-    m_saved = std::exchange(m_changes, {});
-    return true;
+    for (const auto& [key, value] : a_written.m_values) m_saved.insert_or_assign(key, value);
+}
+
+void Preferences::Settle() {
+    if (!m_writer) return;
+    const std::lock_guard lock(m_writer->m_mutex);
+    for (Writer::Finished& finished : m_writer->m_finished) {
+        ++m_finishedWrites;
+        if (finished.m_written) {
+            Confirm(*finished.m_written);
+        } else {
+            m_writeErrors.push_back(std::move(finished.m_error));
+        }
+    }
+    m_writer->m_finished.clear();
+    m_handedOver = m_writer->m_isWriting ? m_writer->m_writing : Changes{};
+    m_handedOver.Take(m_writer->m_unwritten);
 }
 
 }  // namespace engine

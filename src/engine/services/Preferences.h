@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -56,14 +59,42 @@ public:
     void DeleteAll();
 
     /// False, with an error in the log, when nothing was saved: the last good save stays, and the next call tries
-    /// again.
+    /// again. It first waits for the writes that FlushLater handed over.
     [[nodiscard]] bool Flush();
+    /// Hands what Flush would write to a thread of its own, in the order given, so that the caller does not wait for
+    /// the disk: a commit waits for the file to reach it, which can take longer than a frame. A write that fails is
+    /// tried again with the next flush, and what a write came to is told by TakeWriteOutcome.
+    void FlushLater();
+    /// Whether the writes that FlushLater handed over and that have finished since the last call all saved; none
+    /// when none has finished. The error of a failed one goes to the log here.
+    std::optional<bool> TakeWriteOutcome();
+    /// Waits until every write handed over has finished.
+    void WaitForWrites();
 
     /// What a restart would load, of the keys loaded or set in this run.
     const Values& Saved() const { return m_saved; }
 
+    Preferences();
+    ~Preferences();
+    Preferences(Preferences&&) noexcept;
+    Preferences& operator=(Preferences&&) noexcept;
+
 private:
+    /// Rows to write in one transaction, after deleting every row if it clears.
+    struct Changes {
+        Values m_values;
+        bool m_isCleared = false;
+
+        /// Adds later changes over these.
+        void Take(Changes a_later);
+    };
+    class Writer;
+
     void Set(std::string_view a_key, Value a_value);
+    /// Keeps what a write saved as what a restart would load.
+    void Confirm(const Changes& a_written);
+    /// Confirms the finished writes, and sees again what is still on its way.
+    void Settle();
     /// Starts empty after a failure to read: a damaged file goes aside, and any other is left as it is, unsaved.
     void Refuse(const DatabaseError& a_failure);
 
@@ -71,6 +102,12 @@ private:
     Values m_saved;
     Values m_changes;
     bool m_isCleared = false;
+    /// What was handed to the writer and is not yet known to be saved, as of the last look at it.
+    Changes m_handedOver;
+    std::unique_ptr<Writer> m_writer;
+    /// Of the writes handed over, those finished since the outcome was last taken, and the errors among them.
+    int m_finishedWrites = 0;
+    std::vector<std::string> m_writeErrors;
     /// False where memory already knows every row: a missing file, a fresh start, a file that cannot be read.
     bool m_hasRowsToLoad = false;
     Opening m_opening = Opening::Read;

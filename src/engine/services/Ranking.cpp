@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/services/Database.h"
+#include "engine/services/Preferences.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ bool Ranking::Submit(int a_board, int a_score, std::int64_t a_unixTime) {
         Log::Error("The score is not saved: that would write into {}, which could not be read.", m_file.string());
         return false;
     }
+    // The save shares the file, and one writer at a time keeps either from finding it locked.
+    Preferences::Instance().WaitForWrites();
     try {
         Database database(m_file);
         database.Run("CREATE TABLE IF NOT EXISTS scores (board INTEGER, score INTEGER, time INTEGER)");

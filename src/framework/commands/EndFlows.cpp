@@ -144,7 +144,7 @@ void KVO_GlobalCommand::FailureGame() {
 Task KVO_GlobalCommand::CoFailureGame() {
     KVO_System::LocalData()->AddADCounter(KVO_System::Parameter()->SystemParam().addMissAdGameCount);
     KVO_System::UICommon()->CollisionBlock()->SetActive(true);
-    KVO_System::UserData()->Save(false);
+    KVO_System::UserData()->SaveLater(false);
     KVO_SoundManager* sound = KVO_System::Sound();
     sound->StopBGM();
     // The ending stage runs with the effects turned down, and a fall there ends the run before its clock would turn
@@ -169,7 +169,7 @@ Task KVO_GlobalCommand::CoGiveupGame() {
     co_await giveUp.CoAsk();
     if (!giveUp.m_isYes) co_return TheWorld().HoldScenes(false);
     KVO_System::LocalData()->ResetStageData();
-    KVO_System::UserData()->Save(true);
+    KVO_System::UserData()->SaveLater(true);
     KVO_Home::GotoScene(false);
     // On the way home the scene stays still until it is replaced.
     TheWorld().HoldScenes(KVO_System::SceneManager()->IsBusy());

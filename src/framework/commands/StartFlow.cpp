@@ -137,7 +137,7 @@ Task KVO_GlobalCommand::CoLaunch(Scene a_scene, const KVO_List_StageParam* a_sta
     }
 
     KVO_System::UserData()->AddDailyMissionCount(KVO_Define_MissionType::AP_Use, StaminaCost(a_stage));
-    KVO_System::UserData()->Save(true);
+    KVO_System::UserData()->SaveLater(true);
     if (a_stage && a_stage->m_scenarioId != -1) {
         if (fadeTime == 0) {
             fadeTime = KVO_SceneManager::kFadeSeconds;

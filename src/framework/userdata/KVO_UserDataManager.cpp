@@ -183,7 +183,7 @@ std::vector<std::string> KVO_UserDataManager::SaveKeys() {
     return keys;
 }
 
-bool KVO_UserDataManager::Save(bool a_isSaveEffect) {
+void KVO_UserDataManager::StoreValues() {
     Preferences& preferences = Preferences::Instance();
     preferences.SetInt(kLanguageKey, static_cast<int>(KVO_System::Localize()->CurrentLanguage()));
     for (const auto& entry : m_userDataFlag) preferences.SetInt(entry.name(), entry.GetValueInt());
@@ -192,15 +192,31 @@ bool KVO_UserDataManager::Save(bool a_isSaveEffect) {
     for (const auto& entry : m_userDataString) preferences.SetString(entry.name(), entry.GetValue());
     for (const auto& entry : m_userDataDate) preferences.SetString(entry.name(), std::to_string(entry.GetValue()));
     for (const auto& item : m_userDataInventory) item.SetSaveData();
-    if (!preferences.Flush()) {
+}
+
+bool KVO_UserDataManager::Save(bool a_isSaveEffect) {
+    StoreValues();
+    const bool isSaved = Preferences::Instance().Flush();
+    // The writes handed over before are in this one's outcome too.
+    (void)Preferences::Instance().TakeWriteOutcome();
+    ShowSaveOutcome(isSaved, std::exchange(m_isSaveEffectDue, false) || a_isSaveEffect);
+    return isSaved;
+}
+
+void KVO_UserDataManager::SaveLater(bool a_isSaveEffect) {
+    StoreValues();
+    Preferences::Instance().FlushLater();
+    m_isSaveEffectDue = m_isSaveEffectDue || a_isSaveEffect;
+}
+
+void KVO_UserDataManager::ShowSaveOutcome(bool a_isSaved, bool a_isSaveEffect) {
+    if (!a_isSaved) {
         // Every failed save says so, the quiet ones too: the player would otherwise lose play without knowing.
         ShowNotice(&KVO_UIHeader::UINotSaved);
-        return false;
+        return;
     }
-
     Log::Info("Save");
     if (a_isSaveEffect) ShowNotice(&KVO_UIHeader::UIFinishSaved);
-    return true;
 }
 
 void KVO_UserDataManager::ResetAll() {

@@ -60,6 +60,8 @@ public:
     void Load();
     /// False when nothing reached the disk; the saved notice is then not shown.
     bool Save(bool a_isSaveEffect);
+    /// Saves without waiting for the disk, which can take longer than a frame: the notices come when the write ends.
+    void SaveLater(bool a_isSaveEffect);
     /// Erases all progress and settings but the language, and saves with the notice.
     void ResetAll();
     bool IsCreateSaveFirst() const { return m_isCreateSaveFirst; }
@@ -130,6 +132,10 @@ private:
     void CacheEntries();
     /// Every key that Save writes.
     std::vector<std::string> SaveKeys();
+    /// Sets every entry's value in the store.
+    void StoreValues();
+    /// Tells the player what a save came to.
+    void ShowSaveOutcome(bool a_isSaved, bool a_isSaveEffect);
     bool IsDailyMissionAchieved(int a_slot) const;
 
     UserDataDefinitions m_definitions;
@@ -140,6 +146,8 @@ private:
     EntryList<KVO_List_UserDataDate> m_userDataDate;
     std::deque<KVO_List_UserDataInventory> m_userDataInventory;
     bool m_isCreateSaveFirst = true;
+    /// A save handed over since the last outcome asked for the saved notice.
+    bool m_isSaveEffectDue = false;
 
     KVO_List_UserDataInt* m_messageSpeed = nullptr;
     KVO_List_UserDataFloat* m_playTimeCount = nullptr;

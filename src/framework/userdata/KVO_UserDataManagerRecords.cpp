@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Clock.h"
+#include "engine/services/Preferences.h"
 #include "framework/tables/KVO_Parameter.h"
 #include "framework/userdata/KVO_UserDataManager.h"
 
@@ -40,6 +41,9 @@ void KVO_UserDataManager::CacheEntries() {
 
 void KVO_UserDataManager::OnUpdate() {
     m_playTimeCount->AddValue(Clock::Delta());
+    if (const std::optional<bool> isSaved = engine::Preferences::Instance().TakeWriteOutcome()) {
+        ShowSaveOutcome(*isSaved, std::exchange(m_isSaveEffectDue, false));
+    }
 }
 
 int KVO_UserDataManager::GetRank() const {

@@ -103,12 +103,13 @@ Task KVO_Dressing::CoEnd() {
     if (!m_testTicket) co_return;
     co_await WaitUntil([&] { return !m_uiWaredButton->IsProcessing(); });
     const bool wasTryingOn = UndoTryOn();
-    if (WornOutfit() != m_first || m_testTicket->GetCount() != m_firstTicketCount) KVO_System::UserData()->Save(true);
+    if (WornOutfit() != m_first || m_testTicket->GetCount() != m_firstTicketCount)
+        KVO_System::UserData()->SaveLater(true);
     if (wasTryingOn) co_await KVO_System::CharaManager()->CoLoad(true, true, true);
 }
 
 void KVO_Dressing::OnQuit() {
-    if (m_chara && UndoTryOn()) KVO_System::UserData()->Save(false);
+    if (m_chara && UndoTryOn()) KVO_System::UserData()->SaveLater(false);
 }
 
 KVO_Dressing::Outfit KVO_Dressing::WornOutfit() const {

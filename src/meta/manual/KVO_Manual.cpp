@@ -45,7 +45,7 @@ void KVO_Manual::OnUpdate() {
 }
 
 Task KVO_Manual::CoEnd() {
-    if (m_isSave) KVO_System::UserData()->Save(true);
+    if (m_isSave) KVO_System::UserData()->SaveLater(true);
     return {};
 }
 

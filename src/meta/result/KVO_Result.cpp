@@ -191,7 +191,7 @@ Task KVO_Result::CoShowRankUp(const KVO_List_RankParam* a_lastRank) {
 
 Task KVO_Result::CoLeave() {
     if (Play().CheckADCounter()) co_await KVO_System::Fade()->CoBlackOut(kAdvertFadeSeconds);
-    KVO_System::UserData()->Save(true);
+    KVO_System::UserData()->SaveLater(true);
     if (!Play().IsFreeBattle() && Play().IsInitialStageClear()) ReportProgress();
     KVO_Home::GotoScene(true);
 }

@@ -114,7 +114,7 @@ Task KVO_Option::OnPreSetup() {
 }
 
 Task KVO_Option::CoEnd() {
-    if (m_isChanged) Saved().Save(true);
+    if (m_isChanged) Saved().SaveLater(true);
     if (ResolutionRate() != m_lastResolution) ChangeResolution();
     return {};
 }

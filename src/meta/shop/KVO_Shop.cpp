@@ -206,7 +206,7 @@ void KVO_Shop::OnUpdate() {
 }
 
 Task KVO_Shop::CoEnd() {
-    if (m_isSave) KVO_System::UserData()->Save(true);
+    if (m_isSave) KVO_System::UserData()->SaveLater(true);
     return {};
 }
 
@@ -242,7 +242,7 @@ Task KVO_Shop::OnBuy() {
     if (item.GetPrice() < 0) ui::PlayCue("SE_OPEN_NOTICE");
     co_await question.CoAsk();
     if (!question.m_isYes || !Purchase(item)) co_return;
-    KVO_System::UserData()->Save(true);
+    KVO_System::UserData()->SaveLater(true);
     RefleshItems();
     KVO_System::CharaManager()->GetChara()->PlayPose(kThanksPose);
     co_await CoCelebrate(row, &item);

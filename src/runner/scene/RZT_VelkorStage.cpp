@@ -81,7 +81,7 @@ void RZT_VelkorStage::OnStart() {
 }
 
 Task RZT_VelkorStage::CoEnd() {
-    KVO_System::UserData()->Save(true);
+    KVO_System::UserData()->SaveLater(true);
     KVO_System::Particle()->StopAll();
     PointerRouter::Shared().SetTapReceiver(nullptr);
     co_await KVO_GameScene::CoEnd();

@@ -23,7 +23,7 @@ constexpr float kLastLineSeconds = 1.2f;
 Task TableGame::CoEnd() {
     StopTasks();
     KVO_System::ScenarioManager()->Stop();
-    KVO_System::UserData()->Save(false);
+    KVO_System::UserData()->SaveLater(false);
     return {};
 }
 

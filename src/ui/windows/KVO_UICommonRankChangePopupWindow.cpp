@@ -70,7 +70,7 @@ Task KVO_UICommonRankChangePopupWindow::CoClose() {
     if (m_return == kApplyButton && m_changeRank != SavedRank().GetValue()) {
         KVO_System::UserData()->ForceSetRank(m_changeRank);
         KVO_System::ResetHeroineFace();
-        KVO_System::UserData()->Save(true);
+        KVO_System::UserData()->SaveLater(true);
     }
     co_await KVO_UIWindow::CoClose();
 }

@@ -194,6 +194,55 @@ TEST_F(SaveFileTest, AFullDiskAtAnyPointKeepsTheLastSaveAndTheNextFlushCatchesUp
     EXPECT_EQ(Restart().GetInt("A_RATHER_LONG_KEY_1999"), 2);
 }
 
+TEST_F(SaveFileTest, WritesHandedOverReachTheDiskInTurnAndReadAsSetWhileOnTheirWay) {
+    Preferences preferences = SavedGame();
+    preferences.SetInt("first", 1);
+    preferences.FlushLater();
+    preferences.DeleteAll();
+    preferences.SetInt("second", 2);
+    preferences.FlushLater();
+    preferences.SetInt("second", 3);
+    preferences.FlushLater();
+    // Whatever the writer has done by now.
+    EXPECT_EQ(preferences.GetInt("second"), 3);
+    EXPECT_FALSE(preferences.HasKey("first"));
+    EXPECT_FALSE(preferences.HasKey("A_RATHER_LONG_KEY_0"));
+
+    preferences.WaitForWrites();
+    EXPECT_EQ(preferences.TakeWriteOutcome(), std::optional(true));
+    EXPECT_EQ(preferences.TakeWriteOutcome(), std::nullopt);
+    EXPECT_EQ(preferences.Saved(), (Preferences::Values{{"second", 3}}));
+    EXPECT_EQ(Restart().Saved(), (Preferences::Values{{"second", 3}}));
+}
+
+TEST_F(SaveFileTest, AWriteHandedOverThatFailsIsToldKeepsTheLastSaveAndGoesWithTheNextFlushOfEitherKind) {
+    Preferences preferences = SavedGame();
+    for (const bool isNextHandedOver : {true, false}) {
+        const Preferences::Values lastSave = preferences.Saved();
+        SetKeys(preferences, 2000, isNextHandedOver ? 2 : 3);
+        {
+            const FullDisk full(0);
+            preferences.FlushLater();
+            preferences.WaitForWrites();
+        }
+        EXPECT_EQ(preferences.TakeWriteOutcome(), std::optional(false));
+        EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+        EXPECT_EQ(Restart().Saved(), lastSave);
+        EXPECT_EQ(preferences.Saved(), lastSave);
+        EXPECT_EQ(preferences.GetInt("A_RATHER_LONG_KEY_1999"), isNextHandedOver ? 2 : 3);
+
+        if (isNextHandedOver) {
+            preferences.FlushLater();
+            preferences.WaitForWrites();
+            EXPECT_EQ(preferences.TakeWriteOutcome(), std::optional(true));
+        } else {
+            ASSERT_TRUE(preferences.Flush());
+        }
+        EXPECT_EQ(Restart().GetInt("A_RATHER_LONG_KEY_1999"), isNextHandedOver ? 2 : 3);
+        EXPECT_EQ(preferences.Saved(), Restart().Saved());
+    }
+}
+
 TEST_F(SaveFileTest, DyingHalfwayThroughAWriteKeepsTheLastSave) {
     constexpr int kDied = 42;
     Preferences preferences = SavedGame();
