@@ -126,6 +126,9 @@ public:
         m_changed.notify_all();
     }
 
+    /// With the lock held.
+    bool IsBusy() const { return m_isWriting || m_isRequested; }
+
     std::unique_lock<std::mutex> LockWhenIdle() {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return !m_isWriting && !m_isRequested; });
@@ -178,9 +181,27 @@ private:
 };
 
 Preferences::Preferences() = default;
-Preferences::~Preferences() = default;
+
+Preferences::~Preferences() {
+    FinishWrites();
+}
+
 Preferences::Preferences(Preferences&&) noexcept = default;
-Preferences& Preferences::operator=(Preferences&&) noexcept = default;
+Preferences& Preferences::operator=(Preferences&& a_other) noexcept {
+    if (this == &a_other) return *this;
+    FinishWrites();
+    m_file = std::move(a_other.m_file);
+    m_saved = std::move(a_other.m_saved);
+    m_changes = std::move(a_other.m_changes);
+    m_isCleared = a_other.m_isCleared;
+    m_handedOver = std::move(a_other.m_handedOver);
+    m_writer = std::move(a_other.m_writer);
+    m_finishedWrites = a_other.m_finishedWrites;
+    m_writeErrors = std::move(a_other.m_writeErrors);
+    m_hasRowsToLoad = a_other.m_hasRowsToLoad;
+    m_opening = a_other.m_opening;
+    return *this;
+}
 
 Preferences& Preferences::Instance() {
     return RunLocal<Preferences>();
@@ -291,13 +312,19 @@ bool Preferences::Flush() {
         m_handedOver = {};
     }
     changes.Take({std::exchange(m_changes, {}), std::exchange(m_isCleared, false)});
+    const auto keepForTheNextFlush = [&] {
+        m_changes = std::move(changes.m_values);
+        m_isCleared = changes.m_isCleared;
+    };
     try {
         if (!m_file.empty()) WriteChanges(m_file, changes.m_values, changes.m_isCleared);
     } catch (const DatabaseError& failure) {
         Log::Error("{}", CannotSave(m_file, failure));
-        m_changes = std::move(changes.m_values);
-        m_isCleared = changes.m_isCleared;
+        keepForTheNextFlush();
         return false;
+    } catch (...) {
+        keepForTheNextFlush();
+        throw;
     }
     Confirm(changes);
     return true;
@@ -322,11 +349,20 @@ void Preferences::FlushLater() {
 }
 
 std::optional<bool> Preferences::TakeWriteOutcome() {
-    Settle();
+    bool isAllWritten = true;
+    if (m_writer) {
+        const std::lock_guard lock(m_writer->m_mutex);
+        SettleLocked();
+        // One outcome speaks for all that was handed over, so that a notice of a write never stands for a later one.
+        if (m_writer->IsBusy()) return std::nullopt;
+        isAllWritten = m_writer->m_unwritten.IsEmpty();
+    }
     if (m_finishedWrites == 0) return std::nullopt;
     m_finishedWrites = 0;
     for (const std::string& error : m_writeErrors) Log::Error("{}", error);
-    return std::exchange(m_writeErrors, {}).empty();
+    // A failure that a later write has caught up with is in the log, and no longer in the outcome.
+    const bool isFailed = !std::exchange(m_writeErrors, {}).empty();
+    return m_writer ? isAllWritten : !isFailed;
 }
 
 void Preferences::WaitForWrites() {
@@ -346,6 +382,10 @@ void Preferences::Confirm(const Changes& a_written) {
 void Preferences::Settle() {
     if (!m_writer) return;
     const std::lock_guard lock(m_writer->m_mutex);
+    SettleLocked();
+}
+
+void Preferences::SettleLocked() {
     for (Writer::Finished& finished : m_writer->m_finished) {
         ++m_finishedWrites;
         if (finished.m_written) {
@@ -357,6 +397,26 @@ void Preferences::Settle() {
     m_writer->m_finished.clear();
     m_handedOver = m_writer->m_isWriting ? m_writer->m_writing : Changes{};
     m_handedOver.Take(m_writer->m_unwritten);
+}
+
+void Preferences::FinishWrites() {
+    if (!m_writer) return;
+    WaitForWrites();
+    Changes failed;
+    {
+        const std::lock_guard lock(m_writer->m_mutex);
+        failed = std::exchange(m_writer->m_unwritten, {});
+    }
+    m_writer.reset();
+    m_handedOver = {};
+    for (const std::string& error : std::exchange(m_writeErrors, {})) Log::Error("{}", error);
+    if (failed.IsEmpty()) return;
+    try {
+        WriteChanges(m_file, failed.m_values, failed.m_isCleared);
+        Confirm(failed);
+    } catch (const std::exception& failure) {
+        Log::Error("{}", CannotSave(m_file, failure));
+    }
 }
 
 }  // namespace engine

@@ -65,8 +65,9 @@ public:
     /// the disk: a commit waits for the file to reach it, which can take longer than a frame. A write that fails is
     /// tried again with the next flush, and what a write came to is told by TakeWriteOutcome.
     void FlushLater();
-    /// Whether the writes that FlushLater handed over and that have finished since the last call all saved; none
-    /// when none has finished. The error of a failed one goes to the log here.
+    /// Once the writes that FlushLater handed over have all finished, and if any has since the last call: whether
+    /// everything handed over is on the disk. None while one is still on its way. The errors of failed ones go to the
+    /// log here.
     std::optional<bool> TakeWriteOutcome();
     /// Waits until every write handed over has finished.
     void WaitForWrites();
@@ -85,6 +86,7 @@ private:
         Values m_values;
         bool m_isCleared = false;
 
+        bool IsEmpty() const { return m_values.empty() && !m_isCleared; }
         /// Adds later changes over these.
         void Take(Changes a_later);
     };
@@ -95,6 +97,10 @@ private:
     void Confirm(const Changes& a_written);
     /// Confirms the finished writes, and sees again what is still on its way.
     void Settle();
+    /// The same, with the writer's lock held.
+    void SettleLocked();
+    /// Waits for the writes handed over and tries once more what failed of them, as no later flush may come.
+    void FinishWrites();
     /// Starts empty after a failure to read: a damaged file goes aside, and any other is left as it is, unsaved.
     void Refuse(const DatabaseError& a_failure);
 

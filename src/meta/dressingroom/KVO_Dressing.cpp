@@ -109,7 +109,7 @@ Task KVO_Dressing::CoEnd() {
 }
 
 void KVO_Dressing::OnQuit() {
-    if (m_chara && UndoTryOn()) KVO_System::UserData()->SaveLater(false);
+    if (m_chara && UndoTryOn()) KVO_System::UserData()->Save(false);
 }
 
 KVO_Dressing::Outfit KVO_Dressing::WornOutfit() const {

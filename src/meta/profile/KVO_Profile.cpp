@@ -136,7 +136,7 @@ void KVO_Profile::CleanUp() {
 
 void KVO_Profile::OnQuit() {
     CleanUp();
-    KVO_System::UserData()->SaveLater(false);
+    KVO_System::UserData()->Save(false);
 }
 
 Task KVO_Profile::CoPlay(int a_index) {

@@ -51,7 +51,7 @@ void KVO_UIResultPopupWindow::OnDisable() {
 void KVO_UIResultPopupWindow::OnQuit() {
     if (!m_isPaying) return;
     KVO_System::UserData()->AddGameMoney(Unpaid());
-    KVO_System::UserData()->SaveLater(false);
+    KVO_System::UserData()->Save(false);
 }
 
 int KVO_UIResultPopupWindow::Unpaid() const {

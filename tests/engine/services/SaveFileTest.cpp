@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Random.h"
 #include "engine/data/Yaml.h"
@@ -208,11 +209,25 @@ TEST_F(SaveFileTest, WritesHandedOverReachTheDiskInTurnAndReadAsSetWhileOnTheirW
     EXPECT_FALSE(preferences.HasKey("first"));
     EXPECT_FALSE(preferences.HasKey("A_RATHER_LONG_KEY_0"));
 
-    preferences.WaitForWrites();
-    EXPECT_EQ(preferences.TakeWriteOutcome(), std::optional(true));
-    EXPECT_EQ(preferences.TakeWriteOutcome(), std::nullopt);
-    EXPECT_EQ(preferences.Saved(), (Preferences::Values{{"second", 3}}));
+    // The first outcome speaks for every write handed over.
+    std::optional<bool> outcome;
+    while (!(outcome = preferences.TakeWriteOutcome())) std::this_thread::yield();
+    EXPECT_EQ(outcome, std::optional(true));
     EXPECT_EQ(Restart().Saved(), (Preferences::Values{{"second", 3}}));
+    EXPECT_EQ(preferences.Saved(), (Preferences::Values{{"second", 3}}));
+    EXPECT_EQ(preferences.TakeWriteOutcome(), std::nullopt);
+}
+
+TEST_F(SaveFileTest, WhatAWriteHandedOverFailedToSaveIsTriedOnceMoreWhenTheStoreGoes) {
+    {
+        Preferences preferences = SavedGame();
+        preferences.SetInt("last", 1);
+        const FullDisk full(0);
+        preferences.FlushLater();
+        preferences.WaitForWrites();
+    }
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_EQ(Restart().GetInt("last"), 1);
 }
 
 TEST_F(SaveFileTest, AWriteHandedOverThatFailsIsToldKeepsTheLastSaveAndGoesWithTheNextFlushOfEitherKind) {
