@@ -65,6 +65,10 @@ void WriteChanges(const fs::path& a_file, const Preferences::Values& a_changes, 
     database.Run("COMMIT");
 }
 
+std::string NotOverwritten(const fs::path& a_file) {
+    return fmt::format("Not saved: that would overwrite {}, which could not be read.", a_file.string());
+}
+
 std::string CannotSave(const fs::path& a_file, const std::exception& a_failure) {
     return fmt::format("Cannot save to {} ({}).", a_file.string(), a_failure.what());
 }
@@ -301,7 +305,7 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
     if (m_opening == Opening::LeftUnread) {
-        Log::Error("Not saved: that would overwrite {}, which could not be read.", m_file.string());
+        Log::Error("{}", NotOverwritten(m_file));
         return false;
     }
     Changes changes;
@@ -332,8 +336,7 @@ bool Preferences::Flush() {
 
 void Preferences::FlushLater() {
     if (m_opening == Opening::LeftUnread) {
-        m_writeErrors.push_back(
-            fmt::format("Not saved: that would overwrite {}, which could not be read.", m_file.string()));
+        m_writeErrors.push_back(NotOverwritten(m_file));
         ++m_finishedWrites;
         return;
     }
@@ -352,7 +355,7 @@ std::optional<bool> Preferences::TakeWriteOutcome() {
     bool isAllWritten = true;
     if (m_writer) {
         const std::lock_guard lock(m_writer->m_mutex);
-        SettleLocked();
+        Settle();
         // One outcome speaks for all that was handed over, so that a notice of a write never stands for a later one.
         if (m_writer->IsBusy()) return std::nullopt;
         isAllWritten = m_writer->m_unwritten.IsEmpty();
@@ -367,7 +370,7 @@ std::optional<bool> Preferences::TakeWriteOutcome() {
 
 void Preferences::WaitForWrites() {
     if (!m_writer) return;
-    m_writer->LockWhenIdle();
+    const std::unique_lock lock = m_writer->LockWhenIdle();
     Settle();
 }
 
@@ -380,12 +383,8 @@ void Preferences::Confirm(const Changes& a_written) {
 }
 
 void Preferences::Settle() {
-    if (!m_writer) return;
-    const std::lock_guard lock(m_writer->m_mutex);
-    SettleLocked();
-}
-
-void Preferences::SettleLocked() {
+    // What is handed over only grows on this thread, and only a finished write takes from it.
+    if (m_writer->m_finished.empty()) return;
     for (Writer::Finished& finished : m_writer->m_finished) {
         ++m_finishedWrites;
         if (finished.m_written) {

@@ -95,10 +95,8 @@ private:
     void Set(std::string_view a_key, Value a_value);
     /// Keeps what a write saved as what a restart would load.
     void Confirm(const Changes& a_written);
-    /// Confirms the finished writes, and sees again what is still on its way.
+    /// Confirms the finished writes, and sees again what is still on its way. With the writer's lock held.
     void Settle();
-    /// The same, with the writer's lock held.
-    void SettleLocked();
     /// Waits for the writes handed over and tries once more what failed of them, as no later flush may come.
     void FinishWrites();
     /// Starts empty after a failure to read: a damaged file goes aside, and any other is left as it is, unsaved.
