@@ -8,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/services/Preferences.h"
 
 using namespace engine;
 
@@ -68,13 +69,18 @@ void Driver::RunFrames(int a_count) {
     for (int frame = 0; frame < a_count; ++frame) {
         m_date += FrameSeconds();
         m_runtime->RunFrame(FrameSeconds());
-        if (m_frameWatcher) m_frameWatcher();
+        EndFrame();
     }
 }
 
 void Driver::RunDrawnFrame(const std::function<void()>& a_draw) {
     m_date += FrameSeconds();
     m_runtime->RunFrame(FrameSeconds(), a_draw);
+    EndFrame();
+}
+
+void Driver::EndFrame() {
+    if (m_options.m_waitsForSaves) Preferences::Instance().WaitForWrites();
     if (m_frameWatcher) m_frameWatcher();
 }
 

@@ -28,6 +28,10 @@ public:
         std::uint64_t m_seed = 1;
         engine::Vec2i m_size{750, 1334};
         int m_framesPerSecond = 0;  ///< 0 follows the game's own setting.
+        /// Each frame ends by waiting for the saves that it handed to the writer's thread, so that the disk's pace
+        /// never changes what the game does next and the same seed plays the same game. Off, they run alongside the
+        /// frames, as in play.
+        bool m_waitsForSaves = true;
     };
 
     static constexpr double kPatienceSeconds = 60;
@@ -87,6 +91,7 @@ public:
 
 private:
     void Launch();
+    void EndFrame();
     std::optional<engine::ScreenSurvey::Tappable> FindTappable(std::string_view a_name) const;
 
     Options m_options;

@@ -119,7 +119,10 @@ const std::map<std::string, std::function<void(Driver&, SceneFrames&)>>& Moments
 
 void BenchHitches(Bench& a_bench) {
     for (const std::string& scene : ShippedScenes()) {
-        Driver driver({});
+        // The saves of play reach the disk alongside the frames, as for the player.
+        Driver::Options options;
+        options.m_waitsForSaves = false;
+        Driver driver(options);
         SceneFrames frames(driver);
         frames.ShowLogo();
         frames.Enter(scene);
