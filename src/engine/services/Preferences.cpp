@@ -308,13 +308,7 @@ bool Preferences::Flush() {
         Log::Error("{}", NotOverwritten(m_file));
         return false;
     }
-    Changes changes;
-    if (m_writer) {
-        WaitForWrites();
-        const std::lock_guard lock(m_writer->m_mutex);
-        changes = std::exchange(m_writer->m_unwritten, {});
-        m_handedOver = {};
-    }
+    Changes changes = TakeFailedWrites();
     changes.Take({std::exchange(m_changes, {}), std::exchange(m_isCleared, false)});
     const auto keepForTheNextFlush = [&] {
         m_changes = std::move(changes.m_values);
@@ -374,6 +368,14 @@ void Preferences::WaitForWrites() {
     Settle();
 }
 
+Preferences::Changes Preferences::TakeFailedWrites() {
+    if (!m_writer) return {};
+    const std::unique_lock lock = m_writer->LockWhenIdle();
+    Settle();
+    m_handedOver = {};
+    return std::exchange(m_writer->m_unwritten, {});
+}
+
 void Preferences::Confirm(const Changes& a_written) {
     if (a_written.m_isCleared) {
         m_saved.clear();
@@ -400,14 +402,8 @@ void Preferences::Settle() {
 
 void Preferences::FinishWrites() {
     if (!m_writer) return;
-    WaitForWrites();
-    Changes failed;
-    {
-        const std::lock_guard lock(m_writer->m_mutex);
-        failed = std::exchange(m_writer->m_unwritten, {});
-    }
+    const Changes failed = TakeFailedWrites();
     m_writer.reset();
-    m_handedOver = {};
     for (const std::string& error : std::exchange(m_writeErrors, {})) Log::Error("{}", error);
     if (failed.IsEmpty()) return;
     try {

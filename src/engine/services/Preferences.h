@@ -97,6 +97,8 @@ private:
     void Confirm(const Changes& a_written);
     /// Confirms the finished writes, and sees again what is still on its way. With the writer's lock held.
     void Settle();
+    /// Waits for the writes handed over, and takes back what failed of them, which nothing is then on its way with.
+    Changes TakeFailedWrites();
     /// Waits for the writes handed over and tries once more what failed of them, as no later flush may come.
     void FinishWrites();
     /// Starts empty after a failure to read: a damaged file goes aside, and any other is left as it is, unsaved.
