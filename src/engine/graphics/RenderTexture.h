@@ -17,6 +17,10 @@ public:
 
     /// A new size discards the picture; the same size changes nothing.
     void Resize(Vec2i a_size);
+    /// Keeps the picture blue first, as the window keeps its own, from its next upload on, where the GL can draw into
+    /// such a picture. The software GL draws into it faster, but the one of Mesa 22.3 paints kept pictures from it
+    /// wrongly, shown texel for pixel, so only the pictures that the effects' passes read are kept this way.
+    void KeepBlueFirst() { m_isBlueFirst = true; }
     /// For a picture shown texel for pixel: it is sampled at the nearest texel, the same colour that filtering gives
     /// there, at much less cost to the software GL. A picture that is shown both ways is set before each showing.
     void SetShownTexelForPixel(bool a_isShown);
@@ -32,9 +36,12 @@ private:
     void Upload(bool a_isNew) override;
     /// On the bound texture.
     void ApplySampling() const;
+    /// Whether the GL takes textures blue first.
+    static bool CanDrawBlueFirst();
 
     unsigned m_framebuffer = 0;
     bool m_isShownTexelForPixel = false;
+    bool m_isBlueFirst = false;
 };
 
 }  // namespace engine

@@ -39,6 +39,11 @@ Color LetterboxColor() {
 
 }  // namespace
 
+Renderer::Renderer() {
+    // Each frame draws the picture so far whole and shows it through an effect's pass: blue first, as the window is.
+    for (RenderTexture& picture : m_pictures) picture.KeepBlueFirst();
+}
+
 void Renderer::DrawFrame(unsigned a_framebuffer) {
     ++m_drawnFrames;
     DrawPreparation::BeginFrame();

@@ -21,6 +21,8 @@ class ScreenEffect;
 /// Draws the scene: every camera in order of depth, each followed by its effects. One for each run (RunLocal).
 class Renderer {
 public:
+    Renderer();
+
     /// Needs a GL context. Draws into the window, or into a framebuffer of the window's size.
     void DrawFrame(unsigned a_framebuffer = 0);
 
