@@ -43,7 +43,7 @@ TexelFile::TexelFile(const std::string& a_path) : m_file(a_path, std::ios::binar
     if (!m_file || mark != "texels" || !isSide(m_width) || !isSide(m_height)) m_width = m_height = 0;
 }
 
-std::span<const std::uint8_t> TexelFile::ReadBand() {
+std::span<std::uint8_t> TexelFile::ReadBand() {
     const int rows = std::min(kBandRows, m_height - m_rowsRead);
     const int size = rows * m_width * kChannels;
     int packedSize = 0;

@@ -23,8 +23,9 @@ public:
     /// Both are 0 when the file is missing or of another kind.
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    /// The next few whole rows, valid until the next call; empty at the end, and where the file is damaged.
-    std::span<const std::uint8_t> ReadBand();
+    /// The next few whole rows, valid until the next call, and the caller's to change; empty at the end, and where the
+    /// file is damaged.
+    std::span<std::uint8_t> ReadBand();
     /// What the next band holds once it is read: 0 at the end.
     std::size_t NextBandBytes() const;
 

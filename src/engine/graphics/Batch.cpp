@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/graphics/ClipSpace.h"
+#include "engine/graphics/DrawPreparation.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
@@ -24,6 +25,21 @@ uint8_t ToByte(float a_value) {
     return static_cast<uint8_t>(std::lround(std::clamp(a_value, 0.0f, 1.0f) * 255));
 }
 
+/// The smallest area that holds both; either may be nothing.
+std::optional<PixelRect> Union(const std::optional<PixelRect>& a_one, const PixelRect& a_other) {
+    if (a_other.m_size.x <= 0 || a_other.m_size.y <= 0) return a_one;
+    if (!a_one) return a_other;
+    const Vec2i low = glm::min(a_one->m_corner, a_other.m_corner);
+    const Vec2i high = glm::max(a_one->m_corner + a_one->m_size, a_other.m_corner + a_other.m_size);
+    return PixelRect{low, high - low};
+}
+
+PixelRect Intersection(const PixelRect& a_one, const PixelRect& a_other) {
+    const Vec2i low = glm::max(a_one.m_corner, a_other.m_corner);
+    const Vec2i high = glm::min(a_one.m_corner + a_one.m_size, a_other.m_corner + a_other.m_size);
+    return {low, glm::max(high - low, 0)};
+}
+
 }  // namespace
 
 Batch::~Batch() {
@@ -32,6 +48,7 @@ Batch::~Batch() {
 
 void Batch::BeginFrame(Vec2i a_screenPixels) {
     m_statistics = {};
+    m_needingItself.clear();
     m_screenPixels = static_cast<float>(a_screenPixels.x * a_screenPixels.y);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
@@ -70,13 +87,74 @@ void Batch::Clear(Color a_color) {
 
 void Batch::SetClip(const Rect& a_clip) {
     Flush();
+    const PixelRect& view = m_surface.m_area;
+    m_unboundClip = a_clip;
     m_clip = a_clip;
+    if (m_bound && m_bound->m_framebuffer == m_surface.m_framebuffer) {
+        // Clipped here too, so that what lies beyond is dropped and not counted as painted.
+        const auto toView = [&](Vec2i a_pixel) {
+            return Vec2(a_pixel - view.m_corner) / Vec2(glm::max(view.m_size, 1)) * 2.0f - 1.0f;
+        };
+        const Vec2 low = glm::max(a_clip.m_min, toView(m_bound->m_area.m_corner));
+        const Vec2 high =
+            glm::max(glm::min(a_clip.Max(), toView(m_bound->m_area.m_corner + m_bound->m_area.m_size)), low);
+        m_clip = Rect::FromCorners(low, high);
+    }
     const auto toPixel = [&](Vec2 a_point) {
-        return m_surface.m_area.m_corner + Vec2i(glm::round((a_point + 1.0f) / 2.0f * Vec2(m_surface.m_area.m_size)));
+        return view.m_corner + Vec2i(glm::round((a_point + 1.0f) / 2.0f * Vec2(view.m_size)));
     };
-    const Vec2i corner = toPixel(a_clip.m_min);
-    const Vec2i size = glm::max(toPixel(a_clip.Max()) - corner, 0);
+    const Vec2i corner = toPixel(m_clip.m_min);
+    const Vec2i size = glm::max(toPixel(m_clip.Max()) - corner, 0);
     glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Batch::SetBound(const std::optional<Surface>& a_bound) {
+    Flush();
+    m_bound = a_bound;
+    SetClip(m_unboundClip);
+}
+
+std::optional<Batch::CopyWay> Batch::CopyWayFor(const FileTexture& a_page, const std::optional<glm::mat3>& a_matrix) {
+    FileTexture* copy = a_page.ReadyCopy();
+    if (!copy) return std::nullopt;
+    const glm::mat3 wanted = a_matrix.value_or(glm::mat3(1));
+    const glm::mat3& mapped = *copy->ColorMatrix();
+    if (wanted == mapped) return CopyWay{copy, std::nullopt};
+    // The inverse brings back what the copy lost in rounding, magnified as much as it is large: a copy of a matrix
+    // that drains nearly all colour is not drawn through it.
+    constexpr float kMostGain = 64;
+    if (std::abs(glm::determinant(mapped)) < 1e-6f) return std::nullopt;
+    const glm::mat3 inverse = glm::inverse(mapped);
+    for (int row = 0; row < 3; ++row) {
+        if (std::abs(inverse[0][row]) + std::abs(inverse[1][row]) + std::abs(inverse[2][row]) > kMostGain)
+            return std::nullopt;
+    }
+    return CopyWay{copy, wanted * inverse};
+}
+
+void Batch::GatherMixed(std::span<const Vec4> a_projected) {
+    const PixelRect& view = m_surface.m_area;
+    PixelRect touched = view;
+    if (std::ranges::all_of(a_projected, [](const Vec4& a_at) { return a_at.w > 0; })) {
+        Vec2 low(m_clip.Max());
+        Vec2 high(m_clip.m_min);
+        for (const Vec4& at : a_projected) {
+            low = glm::min(low, Vec2(at) / at.w);
+            high = glm::max(high, Vec2(at) / at.w);
+        }
+        low = glm::max(low, m_clip.m_min);
+        high = glm::min(high, m_clip.Max());
+        if (glm::any(glm::greaterThanEqual(low, high))) return;
+        // A pixel beyond each side, as rasterising rounds.
+        const auto toPixel = [&](Vec2 a_point) { return (a_point + 1.0f) / 2.0f * Vec2(view.m_size); };
+        const Vec2i first = Vec2i(glm::floor(toPixel(low))) - 1;
+        const Vec2i last = Vec2i(glm::ceil(toPixel(high))) + 1;
+        touched = Intersection({view.m_corner + first, last - first}, view);
+    }
+    if (m_mixedArea && m_mixedArea->m_framebuffer != m_surface.m_framebuffer) m_mixedArea.reset();
+    const std::optional<PixelRect> area =
+        Union(m_mixedArea ? std::optional<PixelRect>(m_mixedArea->m_area) : std::nullopt, touched);
+    if (area) m_mixedArea = Surface{m_surface.m_framebuffer, *area};
 }
 
 void Batch::BeginDrawable(const Mat4& a_localToWorld, Color a_tint, Blend a_blend, Material* a_material) {
@@ -132,8 +210,12 @@ void Batch::Triangles(std::span<const Vertex> a_vertices, std::span<const uint16
             {m_projected[a_indices[at]], m_projected[a_indices[at + 1]], m_projected[a_indices[at + 2]]}, m_clip);
     }
     if (share <= 0) return;
+    if (m_isGatheringMixed && m_blend != Blend::Normal) GatherMixed(m_projected);
     // Left out of a frame whose share of uploading is spent; that frame is hidden (DrawPreparation).
-    if (m_texture && !m_texture->IsReady() && !m_texture->Prepare()) return;
+    const bool isServedByCopy = m_texture && IsServedByCopy(a_vertices);
+    if (m_texture && !isServedByCopy && !m_texture->IsReady() && !m_texture->Prepare()) return;
+    // Left out until its copy is whole.
+    if (isServedByCopy && !dynamic_cast<FileTexture*>(m_texture)->ReadyCopy()) return;
     const float layers =
         share * static_cast<float>(m_surface.m_area.m_size.x * m_surface.m_area.m_size.y) / m_screenPixels;
     m_statistics.m_filledLayers += layers;
@@ -159,6 +241,29 @@ void Batch::Triangles(std::span<const Vertex> a_vertices, std::span<const uint16
     for (size_t at = 0; at < a_vertices.size(); ++at) {
         m_vertices.push_back({m_projected[at], a_vertices[at].m_uv, Pack(a_vertices[at].m_color)});
     }
+}
+
+bool Batch::IsServedByCopy(std::span<const Vertex> a_vertices) {
+    auto* page = dynamic_cast<FileTexture*>(m_texture);
+    if (!page) return false;
+    const bool isGrey = std::ranges::all_of(a_vertices, [&](const Vertex& a_vertex) {
+        const std::array<uint8_t, 4> packed = Pack(a_vertex.m_color);
+        return packed[0] == packed[1] && packed[1] == packed[2];
+    });
+    // Shaded or tinted art needs the page itself, whether it is drawn this frame or left out.
+    if (m_shading || !isGrey) {
+        if (std::ranges::find(m_needingItself, page) == m_needingItself.end()) m_needingItself.push_back(page);
+        return false;
+    }
+    if (CopyWayFor(*page, m_colorMatrix)) return true;
+    // Under the cover of a change, a page whose copy is coming waits for it, at the frame's share, rather than come
+    // back itself: what is left out does not show.
+    FileTexture* coming = page->ComingCopy();
+    if (!coming || !m_colorMatrix || coming->ColorMatrix() != m_colorMatrix || page->IsReady() ||
+        !DrawPreparation::IsLimited())
+        return false;
+    coming->Prepare();
+    return true;
 }
 
 bool Batch::IsTexelForPixel(std::span<const Vertex> a_vertices) const {
@@ -213,11 +318,44 @@ void Batch::Flush() {
         m_recording->m_calls.push_back({m_gathered, values ? std::optional<Shading>(*values) : std::nullopt,
                                         m_colorMatrix, m_clip, std::move(m_vertices), std::move(m_indices)});
     } else {
-        ApplyState(m_gathered, m_gathered.m_shading, m_colorMatrix);
-        Draw(m_vertices, m_indices);
+        Submit(m_gathered, m_gathered.m_shading, m_colorMatrix, m_vertices, m_indices);
     }
     m_vertices.clear();
     m_indices.clear();
+}
+
+void Batch::Submit(const State& a_state, const Shading* a_values, const std::optional<glm::mat3>& a_colorMatrix,
+                   std::span<const GpuVertex> a_vertices, std::span<const uint32_t> a_indices) {
+    const auto isGrey = [](const GpuVertex& a_vertex) {
+        return a_vertex.m_color[0] == a_vertex.m_color[1] && a_vertex.m_color[1] == a_vertex.m_color[2];
+    };
+    auto* page = dynamic_cast<FileTexture*>(a_state.m_texture);
+    const bool isMappable = page && !a_values && std::ranges::all_of(a_vertices, isGrey);
+    if (isMappable && m_isNotingMappable && std::ranges::find(m_noted, page) == m_noted.end()) m_noted.push_back(page);
+    if (a_colorMatrix && !a_values && !a_state.m_texture) {
+        // Plain colour is interpolated linearly, so its corners can be mapped here.
+        const glm::mat3& matrix = *a_colorMatrix;
+        m_mappedVertices.assign(a_vertices.begin(), a_vertices.end());
+        for (GpuVertex& vertex : m_mappedVertices) {
+            const Vec3 rgb = matrix * (Vec3(vertex.m_color[0], vertex.m_color[1], vertex.m_color[2]) / 255.0f);
+            for (int channel = 0; channel < 3; ++channel)
+                vertex.m_color[channel] = std::min(ToByte(rgb[channel]), vertex.m_color[3]);
+        }
+        ApplyState(a_state, nullptr, std::nullopt);
+        return Draw(m_mappedVertices, a_indices);
+    }
+    if (isMappable) {
+        // A grey tint times the mapped texel is the mapped colour of the tinted texel: a page with a copy is drawn
+        // from it, through what is left of the matrix to apply, so that the page itself need not be kept.
+        if (const std::optional<CopyWay> way = CopyWayFor(*page, a_colorMatrix)) {
+            State mapped = a_state;
+            mapped.m_texture = way->m_copy;
+            ApplyState(mapped, nullptr, way->m_rest);
+            return Draw(a_vertices, a_indices);
+        }
+    }
+    ApplyState(a_state, a_values, a_colorMatrix);
+    Draw(a_vertices, a_indices);
 }
 
 void Batch::Draw(std::span<const GpuVertex> a_vertices, std::span<const uint32_t> a_indices) {
@@ -278,11 +416,11 @@ float Batch::LayersIn(const Rect& a_area) const {
 
 void Batch::Replay(const Recording& a_recording) {
     Flush();
-    const Rect clip = m_clip;
+    const Rect clip = m_unboundClip;
     for (const Recording::Call& call : a_recording.m_calls) {
         SetClip(call.m_clip);
-        ApplyState(call.m_state, call.m_values ? &*call.m_values : nullptr, call.m_colorMatrix);
-        Draw(call.m_vertices, call.m_indices);
+        Submit(call.m_state, call.m_values ? &*call.m_values : nullptr, call.m_colorMatrix, call.m_vertices,
+               call.m_indices);
     }
     m_statistics.m_filledLayers += a_recording.m_layers;
     SetClip(clip);

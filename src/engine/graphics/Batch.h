@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <glm/mat3x3.hpp>
@@ -87,6 +89,21 @@ public:
     void BeginDrawable(const Mat4& a_localToWorld, Color a_tint, Blend a_blend, Material* a_material);
     /// Covers a surface with a drawn picture, through a shader if one is given.
     void Cover(const Surface& a_surface, Texture& a_picture, const Shading* a_shading, bool a_isBlended);
+    /// Confines all drawing into one framebuffer, clearing included, to an area of its pixels, until lifted with
+    /// nothing.
+    void SetBound(const std::optional<Surface>& a_bound);
+    /// While on, gathers the pixels that drawables of a blend other than Normal may touch, as one area of the
+    /// framebuffer's; TakeMixedArea returns it and starts again.
+    void GatherMixedArea(bool a_isGathering) { m_isGatheringMixed = a_isGathering; }
+    std::optional<Surface> TakeMixedArea() { return std::exchange(m_mixedArea, std::nullopt); }
+    /// While on, notes the atlas pages that are drawn the plain way with a grey tint, which a copy mapped by a colour
+    /// matrix would serve (FileTexture::MappedCopy); TakeNoted returns them, each once, and starts again.
+    void NoteMappable(bool a_isNoting) { m_isNotingMappable = a_isNoting; }
+    std::vector<FileTexture*> TakeNoted() { return std::exchange(m_noted, {}); }
+    /// Whether this frame drew with the page itself where a mapped copy would not have served.
+    bool NeedsItself(const FileTexture* a_page) const {
+        return std::ranges::find(m_needingItself, a_page) != m_needingItself.end();
+    }
     const DrawStatistics& Statistics() const { return m_statistics; }
     DrawStatistics& Statistics() { return m_statistics; }
 
@@ -162,11 +179,25 @@ public:
 
 private:
     std::array<uint8_t, 4> Pack(Color a_color) const;
+    /// A page's mapped copy, and the colour matrix to draw it through in place of the page under another.
+    struct CopyWay {
+        FileTexture* m_copy;
+        std::optional<glm::mat3> m_rest;
+    };
+    static std::optional<CopyWay> CopyWayFor(const FileTexture& a_page, const std::optional<glm::mat3>& a_matrix);
+    /// Whether the shape's page would be drawn from a copy that is whole, so that the page itself need not be; notes
+    /// the page as needed itself where no copy can serve the shape.
+    bool IsServedByCopy(std::span<const Vertex> a_vertices);
     /// Whether a textured quad, as projected, puts the centre of each pixel it covers on the centre of a texel.
     bool IsTexelForPixel(std::span<const Vertex> a_vertices) const;
     State::Mixing MixingFor(std::span<const Vertex> a_vertices, float a_layers) const;
     void ApplyState(const State& a_state, const Shading* a_values, const std::optional<glm::mat3>& a_colorMatrix) const;
+    /// Draws one call, under a colour matrix by the plain way where that gives the same picture.
+    void Submit(const State& a_state, const Shading* a_values, const std::optional<glm::mat3>& a_colorMatrix,
+                std::span<const GpuVertex> a_vertices, std::span<const uint32_t> a_indices);
     void Draw(std::span<const GpuVertex> a_vertices, std::span<const uint32_t> a_indices);
+    /// Adds what projected shapes may touch to the mixed area.
+    void GatherMixed(std::span<const Vec4> a_projected);
 
     std::vector<GpuVertex> m_vertices;
     std::vector<uint32_t> m_indices;
@@ -175,6 +206,8 @@ private:
 
     Surface m_surface;
     Rect m_clip;
+    /// The clip as it was set, before the bound.
+    Rect m_unboundClip;
     Mat4 m_worldToClip{1};
     Mat4 m_localToClip{1};
     Texture* m_texture = nullptr;
@@ -184,6 +217,13 @@ private:
     const Material* m_material = nullptr;
     const Shading* m_shading = nullptr;
     std::optional<glm::mat3> m_colorMatrix;
+    std::optional<Surface> m_bound;
+    bool m_isGatheringMixed = false;
+    std::optional<Surface> m_mixedArea;
+    bool m_isNotingMappable = false;
+    std::vector<FileTexture*> m_noted;
+    std::vector<const FileTexture*> m_needingItself;
+    std::vector<GpuVertex> m_mappedVertices;
     std::optional<Recording> m_recording;
     float m_layersBeforeRecording = 0;
 

@@ -109,7 +109,7 @@ bool DrawPreparation::TakeGlyph() {
 bool DrawPreparation::PrepareAhead(const std::vector<Texture*>& a_textures) {
     std::vector<Texture*>& waiting = Waiting();
     for (Texture* texture : a_textures) {
-        if (!texture->IsReady() && std::ranges::find(waiting, texture) == waiting.end()) waiting.push_back(texture);
+        if (!texture->IsDrawable() && std::ranges::find(waiting, texture) == waiting.end()) waiting.push_back(texture);
     }
     return !waiting.empty();
 }
@@ -119,7 +119,8 @@ void DrawPreparation::PrepareWaiting() {
     std::vector<Texture*>& waiting = Waiting();
     if (!state.m_isLimited) return waiting.clear();
     // Prepare takes from the share, and marks the frame as not whole when it is spent.
-    const auto ready = std::ranges::find_if_not(waiting, [](Texture* a_texture) { return a_texture->Prepare(); });
+    const auto ready = std::ranges::find_if_not(
+        waiting, [](Texture* a_texture) { return a_texture->IsDrawable() || a_texture->Prepare(); });
     waiting.erase(waiting.begin(), ready);
     if (!waiting.empty()) state.m_isWhole = false;
 }

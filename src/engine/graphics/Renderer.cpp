@@ -1,5 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -19,6 +20,9 @@
 
 namespace engine {
 namespace {
+
+/// Of the mapped copies of atlas pages, uploaded a frame: about a millisecond's work.
+constexpr std::size_t kMappedBytesPerFrame = 1 << 20;
 
 /// No clipping group's index: the clip of the view is not known.
 constexpr int kClipUnknown = DrawList::kNone - 1;
@@ -42,6 +46,7 @@ Color LetterboxColor() {
 Renderer::Renderer() {
     // Each frame draws the picture so far whole and shows it through an effect's pass: blue first, as the window is.
     for (RenderTexture& picture : m_pictures) picture.KeepBlueFirst();
+    m_mixedPixels.KeepBlueFirst();
 }
 
 void Renderer::DrawFrame(unsigned a_framebuffer) {
@@ -119,9 +124,17 @@ void Renderer::DrawScreenCameras(const Surface& a_output) {
         m_batch.BeginView(Picture(0), Mat4(1));
         m_batch.Clear(Color::Black());
     }
+    size_t index = 0;
     for (const Camera* camera : Camera::All()) {
         if (!camera->DrawsToScreen()) continue;
+        const bool isLeading = index++ < m_leadingCameras;
+        m_batch.NoteMappable(isLeading);
+        m_batch.GatherMixedArea(isLeading && m_isRedrawingMixed);
         DrawCamera(*camera, ViewportOf(*camera, surfaceAfter(done)), ColorMatrixOf(*camera));
+        m_batch.NoteMappable(false);
+        m_batch.GatherMixedArea(false);
+        // The leading cameras come before any effect's pass, so they all drew into the first target.
+        if (index == m_leadingCameras && m_isRedrawingMixed) RedrawMixed(surfaceAfter(0));
         for (; done < m_effects.size() && m_effects[done].m_camera == camera; ++done) {
             EffectPass pass(m_batch, m_pictures[done % 2], surfaceAfter(done + 1));
             m_effects[done].m_effect->Apply(pass);
@@ -129,6 +142,73 @@ void Renderer::DrawScreenCameras(const Surface& a_output) {
         }
     }
     if (isStretched) m_batch.Cover(a_output, m_pictures[done % 2], nullptr, false);
+    // Unused while the drawing goes straight to the window, such as under a filter worked into it.
+    if (!isStretched && m_effects.empty()) {
+        for (RenderTexture& picture : m_pictures) picture.Release();
+    }
+    PrepareMappedCopies();
+}
+
+void Renderer::RedrawMixed(const Surface& a_target) {
+    const std::optional<Surface> mixed = m_batch.TakeMixedArea();
+    if (!mixed || mixed->m_framebuffer != a_target.m_framebuffer) return;
+    // A picture of those pixels alone, which the cameras draw into as into the target, shifted.
+    m_mixedPixels.Resize(mixed->m_area.m_size);
+    const Surface picture = m_mixedPixels.AsSurface();
+    const Surface shifted{picture.m_framebuffer,
+                          {a_target.m_area.m_corner - mixed->m_area.m_corner, a_target.m_area.m_size}};
+    m_batch.BeginView(picture, Mat4(1));
+    m_batch.SetBound(picture);
+    m_batch.Clear(Color::Black());
+    m_isInRedraw = true;
+    size_t index = 0;
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->DrawsToScreen()) continue;
+        if (index++ == m_leadingCameras) break;
+        DrawCamera(*camera, ViewportOf(*camera, shifted));
+    }
+    m_isInRedraw = false;
+    m_batch.SetBound(std::nullopt);
+    // Shown texel for pixel over the same pixels, through the matrix.
+    m_batch.BeginView(a_target, Mat4(1));
+    m_batch.SetColorMatrix(m_leadingMatrix);
+    m_batch.BeginDrawable(Mat4(1), {1, 1, 1, 1}, Blend::Normal, nullptr);
+    m_mixedPixels.SetShownTexelForPixel(true);
+    m_batch.SetTexture(&m_mixedPixels, true);
+    const Vec2 size(a_target.m_area.m_size);
+    const Vec2 low = Vec2(mixed->m_area.m_corner - a_target.m_area.m_corner) / size * 2.0f - 1.0f;
+    m_batch.Quad({low, Vec2(mixed->m_area.m_size) / size * 2.0f}, RenderTexture::kWholeUv);
+    m_batch.Flush();
+}
+
+void Renderer::PrepareMappedCopies() {
+    const std::vector<FileTexture*> pages = m_batch.TakeNoted();
+    if (!m_leadingMatrix) {
+        m_mapping.reset();
+        return;
+    }
+    const glm::mat3& matrix = *m_leadingMatrix;
+    // Only while the effects are worked into the drawing, not for every step of a fade.
+    std::size_t bytesLeft = kMappedBytesPerFrame;
+    for (FileTexture* page : pages) {
+        if (m_colorMatrices.empty()) break;
+        const bool isNeeded = m_batch.NeedsItself(page);
+        if (!page->ReadyCopy(matrix)) {
+            FileTexture& copy = page->MappedCopy(matrix);
+            if (DrawPreparation::IsLimited() && !isNeeded) {
+                // Under the cover of a change, a page that only its copy will draw gives up its own texels first,
+                // and its art is left out until the copy has come at the frames' share (Batch), so that the two
+                // never take memory together.
+                page->Release();
+            } else if (bytesLeft > 0 && copy.PrepareSome(bytesLeft)) {
+                // In play the page is drawn meanwhile from its last copy, or itself, the colour-mapped way, and its
+                // copy comes a little a frame.
+                page->MappedCopy(matrix);
+            }
+        }
+        if (page->ReadyCopy(matrix) && !isNeeded) page->Release();
+    }
+    m_mapping = matrix;
 }
 
 Surface Renderer::Picture(size_t a_index) {
@@ -152,37 +232,57 @@ void Renderer::FindEffects() {
 // a change of target. That holds for effects ahead of any that needs the picture itself, and over drawables that do
 // not multiply with what lies under them. Nor may they add light: a pass maps the sum after the window has clipped it
 // to white, and the drawing would map each part before, which comes out brighter. For the same reason the matrix must
-// keep every colour within 0..1.
+// keep every colour within 0..1. Cameras up to the first with such an effect may mix all the same: the pixels that
+// their mixing drawables touch are drawn again as the pass would have them.
+//
+// The drawing is mapped by the plain way, from copies of the atlas pages with their colours mapped, which only a
+// matrix that holds still is worth: while it changes from frame to frame, as in a fade, the effects are drawn as
+// passes. Once it holds, the pages are drawn the colour-mapped way until their copies come, and the pictures of the
+// passes are given up first. A page that only its copy draws gives up its own texels, and is drawn from the copy
+// through the rest of the way under any other matrix, so that a page and its copy seldom take memory at once.
 void Renderer::FoldColorEffects() {
     m_colorMatrices.clear();
-    if (!m_isFoldingColorEffects) return;
-    const size_t mixing = FirstCameraThatMixes();
-    std::vector<glm::mat3> matrices;
-    size_t cameraIndex = 0;
+    m_leadingMatrix.reset();
+    m_leadingCameras = 0;
+    m_isRedrawingMixed = false;
+    if (!m_isFoldingColorEffects || m_effects.empty()) return;
+    std::vector<const Camera*> cameras;
     for (const Camera* camera : Camera::All()) {
-        if (!camera->DrawsToScreen()) continue;
+        if (camera->DrawsToScreen()) cameras.push_back(camera);
+    }
+    const auto leading = static_cast<size_t>(std::ranges::find(cameras, m_effects.front().m_camera) - cameras.begin());
+    const size_t mixing = FirstCameraThatMixes(leading + 1);
+    std::vector<glm::mat3> matrices;
+    for (size_t cameraIndex = 0; cameraIndex < cameras.size(); ++cameraIndex) {
+        const Camera* camera = cameras[cameraIndex];
         for (size_t at = matrices.size(); at < m_effects.size() && m_effects[at].m_camera == camera; ++at) {
             const std::optional<glm::mat3> matrix = m_effects[at].m_effect->ColorMatrix();
             if (!matrix || !KeepsColorsInRange(*matrix) || cameraIndex >= mixing) break;
             matrices.push_back(*matrix);
         }
         if (matrices.size() < m_effects.size() && m_effects[matrices.size()].m_camera == camera) break;
-        ++cameraIndex;
     }
+    if (matrices.empty()) return;
     // Each camera draws under the effects of its own and of the cameras after it, the earliest applied first.
     size_t next = 0;
-    for (const Camera* camera : Camera::All()) {
+    for (const Camera* camera : cameras) {
         if (next == matrices.size()) break;
-        if (!camera->DrawsToScreen()) continue;
         glm::mat3 product(1);
         for (size_t at = next; at < matrices.size(); ++at) product = matrices[at] * product;
         m_colorMatrices.emplace_back(camera, product);
+        if (!m_leadingMatrix) m_leadingMatrix = product;
         while (next < matrices.size() && m_effects[next].m_camera == camera) ++next;
     }
+    m_leadingCameras = leading + 1;
+    if (!m_mapping || *m_mapping != *m_leadingMatrix) {
+        m_colorMatrices.clear();
+        return;
+    }
+    m_isRedrawingMixed = FirstCameraThatMixes(0) < m_leadingCameras;
     m_effects.erase(m_effects.begin(), m_effects.begin() + static_cast<std::ptrdiff_t>(matrices.size()));
 }
 
-size_t Renderer::FirstCameraThatMixes() const {
+size_t Renderer::FirstCameraThatMixes(size_t a_from) const {
     size_t first = SIZE_MAX;
     for (const DrawList::Item& item : m_list.Items()) {
         if (item.m_drawable->GetBlend() == Blend::Normal) continue;
@@ -190,7 +290,7 @@ size_t Renderer::FirstCameraThatMixes() const {
         for (const Camera* camera : Camera::All()) {
             if (index >= first) break;
             if (!camera->DrawsToScreen()) continue;
-            if (camera->Shows(*item.m_drawable->GetNode())) first = index;
+            if (index >= a_from && camera->Shows(*item.m_drawable->GetNode())) first = index;
             ++index;
         }
     }
@@ -221,8 +321,12 @@ void Renderer::DrawCamera(const Camera& a_camera, const Surface& a_surface, cons
         bool isClipSet = false;
         for (; at < items.size() && items[at].m_cached == cached; ++at)
             isClipSet |= DrawItem(a_camera, items[at], clip);
-        m_layers.Draw(m_batch, &a_camera, m_list.CachedGroups()[static_cast<size_t>(cached)], m_batch.EndRecording(),
-                      a_surface, a_camera.WorldToClip(), a_color);
+        if (m_isInRedraw) {
+            m_batch.Replay(m_batch.EndRecording());
+        } else {
+            m_layers.Draw(m_batch, &a_camera, m_list.CachedGroups()[static_cast<size_t>(cached)],
+                          m_batch.EndRecording(), a_surface, a_camera.WorldToClip(), a_color);
+        }
         // The kept picture is shown in a view of its own, which ends any clip.
         if (isClipSet || clip != DrawList::kNone) clip = kClipUnknown;
     }

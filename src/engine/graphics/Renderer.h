@@ -65,8 +65,14 @@ private:
     void DrawScreenCameras(const Surface& a_output);
     void FindEffects();
     void FoldColorEffects();
-    /// The first screen camera that shows a drawable that multiplies with or adds to what lies under it.
-    size_t FirstCameraThatMixes() const;
+    /// The first screen camera from this one on that shows a drawable that multiplies with or adds to what lies under
+    /// it; SIZE_MAX when none does.
+    size_t FirstCameraThatMixes(size_t a_from) const;
+    /// Draws the leading cameras again, unmapped, into a picture of only the pixels that their mixing drawables may
+    /// have touched, and shows those pixels through the leading matrix, as the effects' passes would.
+    void RedrawMixed(const Surface& a_target);
+    /// Brings on the copies that the leading matrix maps, of the pages that the leading cameras drew.
+    void PrepareMappedCopies();
     void DrawCamera(const Camera& a_camera, const Surface& a_surface, const std::optional<glm::mat3>& a_color = {});
     /// Returns whether it set the batch's clip.
     bool DrawItem(const Camera& a_camera, const DrawList::Item& a_item, int& a_clip);
@@ -80,8 +86,20 @@ private:
     std::vector<CameraEffect> m_effects;
     /// The screen cameras that draw under a colour matrix, from the effects of colour alone that they lie under.
     std::vector<std::pair<const Camera*, glm::mat3>> m_colorMatrices;
+    /// The matrix of all the effects of colour alone that can be worked into the drawing this frame, and the screen
+    /// cameras up to the first with one of them, which would draw under it: the leading cameras.
+    std::optional<glm::mat3> m_leadingMatrix;
+    size_t m_leadingCameras = 0;
+    /// The leading cameras draw under their matrix and mix, so that the pixels they mix are drawn again.
+    bool m_isRedrawingMixed = false;
+    /// While those are drawn again: cached groups are drawn as they come, not kept.
+    bool m_isInRedraw = false;
+    /// The leading matrix of the last frame.
+    std::optional<glm::mat3> m_mapping;
     /// The picture so far and the one an effect draws; unused while drawing can go straight to the window.
     std::array<RenderTexture, 2> m_pictures;
+    /// The pixels that mixing drawables touched, drawn again without a colour matrix.
+    RenderTexture m_mixedPixels;
     LayerCache m_layers;
     std::optional<Color> m_letterboxColor;
     ShaderWarming m_shaderWarming;

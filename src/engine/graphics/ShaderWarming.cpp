@@ -59,8 +59,9 @@ void ShaderWarming::ListWays() {
     // Only the ways that the game draws: each that is never drawn holds its compiled code for nothing.
     for (const bool isIntoTexture : {false, true}) {
         const auto add = [&](std::string_view a_shader, Sampled a_sampled, Mixing a_mixing,
-                             bool a_isTexelForPixel = false) {
-            m_ways.push_back({std::string(a_shader), a_sampled, a_mixing, isIntoTexture, a_isTexelForPixel});
+                             bool a_isTexelForPixel = false, bool a_isColorMapped = false) {
+            m_ways.push_back(
+                {std::string(a_shader), a_sampled, a_mixing, isIntoTexture, a_isTexelForPixel, a_isColorMapped});
         };
         // Plain colour, such as the fade; sprites, opaque backdrops, letters; sprites under a material.
         for (const Mixing mixing : {Mixing::Replace, Mixing::Over}) {
@@ -84,8 +85,16 @@ void ShaderWarming::ListWays() {
             if (shader == kSpriteShader || shader == kSolidShader || shader == kMaterialShader) continue;
             add(shader, Sampled::Colour, Mixing::Replace);
             if (isIntoTexture) add(shader, Sampled::Colour, Mixing::Over);
-            if (ColorMatrixOf(shader, 1)) add(shader, Sampled::ColourTexelForPixel, Mixing::Replace);
+            if (ColorMatrixOf(shader, 1)) {
+                add(shader, Sampled::ColourTexelForPixel, Mixing::Replace);
+                add(shader, Sampled::PictureTexelForPixel, Mixing::Replace);
+            }
         }
+        // Under a filter of colour alone worked into the drawing: art of a tint that is not grey, and the pixels that
+        // mixing art touched, shown from the picture so far through the filter's matrix.
+        for (const Sampled sampled : {Sampled::Colour, Sampled::ColourWithHalfSize})
+            add(kSpriteShader, sampled, Mixing::Over, false, true);
+        add(kSpriteShader, Sampled::PictureTexelForPixel, Mixing::Over, false, true);
     }
 }
 
@@ -105,6 +114,13 @@ Texture& ShaderWarming::TextureFor(Sampled a_sampled) {
                 m_colourTexelForPixel->SetShownTexelForPixel(true);
             }
             return *m_colourTexelForPixel;
+        case Sampled::PictureTexelForPixel:
+            if (!m_pictureTexelForPixel) {
+                m_pictureTexelForPixel = std::make_unique<RenderTexture>(Vec2i(kSide));
+                m_pictureTexelForPixel->KeepBlueFirst();
+                m_pictureTexelForPixel->SetShownTexelForPixel(true);
+            }
+            return *m_pictureTexelForPixel;
         default: return make(m_colour, [] { return std::make_unique<ColourSample>(false); });
     }
 }
@@ -119,8 +135,10 @@ void ShaderWarming::DrawNext(Batch& a_batch, unsigned a_window) {
     // Those pixels are the whole screen, so that the batch judges it worth drawing without blending.
     a_batch.BeginFrame(pixels);
     a_batch.BeginView(surface, Mat4(1));
+    if (way.m_isColorMapped) a_batch.SetColorMatrix(glm::mat3(1));
     const float alpha = way.m_mixing == Mixing::Replace ? 1.0f : 0.5f;
-    a_batch.BeginDrawable(Mat4(1), {1, 1, 1, alpha}, Blend::Normal, nullptr);
+    // Not grey, as a grey tint would be drawn from a mapped copy by the plain way.
+    a_batch.BeginDrawable(Mat4(1), {1, way.m_isColorMapped ? 0.5f : 1.0f, 1, alpha}, Blend::Normal, nullptr);
     if (way.m_sampled == Sampled::Nothing) {
         a_batch.Quad(kWholeView, {});
     } else if (way.m_shader == kSpriteShader) {

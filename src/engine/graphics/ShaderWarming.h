@@ -28,7 +28,9 @@ public:
     void DrawNext(Batch& a_batch, unsigned a_window);
 
 private:
-    enum class Sampled { Nothing, Colour, ColourWithHalfSize, Coverage, ColourTexelForPixel };
+    /// The picture so far, which the screen effects read, is kept blue first, and the software GL compiles apart for
+    /// that too.
+    enum class Sampled { Nothing, Colour, ColourWithHalfSize, Coverage, ColourTexelForPixel, PictureTexelForPixel };
     enum class Mixing { Replace, Over };
     struct Way {
         std::string m_shader;
@@ -37,6 +39,8 @@ private:
         bool m_isIntoTexture;
         /// Drawn over as many pixels as the texture has texels, which the batch reads at the nearest texel.
         bool m_isTexelForPixel = false;
+        /// Under a colour matrix that the drawing works in, by the colour-mapped variant of the shader.
+        bool m_isColorMapped = false;
     };
 
     void ListWays();
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<Texture> m_colour;
     std::unique_ptr<Texture> m_colourWithHalfSize;
     std::unique_ptr<RenderTexture> m_colourTexelForPixel;
+    std::unique_ptr<RenderTexture> m_pictureTexelForPixel;
     std::unique_ptr<Texture> m_coverage;
     std::unique_ptr<RenderTexture> m_target;
     Shading m_shading;

@@ -1,8 +1,11 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <new>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -44,6 +47,25 @@ void UploadHalfSize(const uint8_t* a_band, Vec2i a_size, int a_firstRow) {
         }
     }
     glTexSubImage2D(GL_TEXTURE_2D, 1, 0, a_firstRow / 2, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+}
+
+/// Premultiplied texels stay premultiplied: the matrix keeps colours in range, so no channel comes out above alpha.
+void MapColors(std::span<uint8_t> a_texels, const glm::mat3& a_matrix) {
+    constexpr int kShift = 16;
+    std::array<std::array<int32_t, 3>, 3> fixed{};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            fixed[row][column] = static_cast<int32_t>(std::lround(a_matrix[column][row] * (1 << kShift)));
+    }
+    for (size_t at = 0; at + TexelFile::kChannels <= a_texels.size(); at += TexelFile::kChannels) {
+        uint8_t* texel = &a_texels[at];
+        const int32_t red = texel[0], green = texel[1], blue = texel[2];
+        for (int row = 0; row < 3; ++row) {
+            const int32_t mapped =
+                (fixed[row][0] * red + fixed[row][1] * green + fixed[row][2] * blue + (1 << (kShift - 1))) >> kShift;
+            texel[row] = static_cast<uint8_t>(std::clamp<int32_t>(mapped, 0, texel[3]));
+        }
+    }
 }
 
 }  // namespace
@@ -119,6 +141,11 @@ FileTexture::FileTexture(std::filesystem::path a_file) : m_file(std::move(a_file
     m_size = {file.Width(), file.Height()};
 }
 
+FileTexture::FileTexture(std::filesystem::path a_file, Vec2i a_size, bool a_keepsHalfSize, const glm::mat3& a_matrix)
+    : m_file(std::move(a_file)), m_keepsHalfSize(a_keepsHalfSize), m_colorMatrix(a_matrix) {
+    m_size = a_size;
+}
+
 FileTexture::~FileTexture() = default;
 
 bool FileTexture::Prepare() {
@@ -126,7 +153,7 @@ bool FileTexture::Prepare() {
     // Making the storage zero-fills the whole page, which costs about as much as uploading it, so it counts in the
     // frame's share too.
     if (!IsUploaded() && !DrawPreparation::TakeBytes(UploadedSize())) return false;
-    return UploadRows(BindHandle(), true);
+    return UploadRows(BindHandle(), [](std::size_t a_bytes) { return DrawPreparation::TakeBytes(a_bytes); });
 }
 
 void FileTexture::Release() {
@@ -135,16 +162,44 @@ void FileTexture::Release() {
     Texture::Release();
 }
 
+FileTexture& FileTexture::MappedCopy(const glm::mat3& a_matrix) {
+    if (m_nextCopy && m_nextCopy->IsReady()) m_mappedCopy = std::move(m_nextCopy);
+    if (m_mappedCopy && *m_mappedCopy->m_colorMatrix == a_matrix) return *m_mappedCopy;
+    if (!m_mappedCopy || !m_mappedCopy->IsReady()) {
+        m_mappedCopy.reset(new FileTexture(m_file, m_size, m_keepsHalfSize, a_matrix));
+        return *m_mappedCopy;
+    }
+    // The whole copy of the last matrix goes on serving, through the rest of the way, until this one is whole.
+    if (!m_nextCopy || *m_nextCopy->m_colorMatrix != a_matrix) {
+        m_nextCopy.reset(new FileTexture(m_file, m_size, m_keepsHalfSize, a_matrix));
+    }
+    return *m_nextCopy;
+}
+
+FileTexture* FileTexture::ReadyCopy(const glm::mat3& a_matrix) const {
+    if (!m_mappedCopy || *m_mappedCopy->m_colorMatrix != a_matrix || !m_mappedCopy->IsReady()) return nullptr;
+    return m_mappedCopy.get();
+}
+
+bool FileTexture::PrepareSome(std::size_t& a_bytesLeft) {
+    if (IsReady()) return true;
+    return UploadRows(BindHandle(), [&](std::size_t a_band) {
+        if (a_bytesLeft == 0) return false;
+        a_bytesLeft -= std::min(a_band, a_bytesLeft);
+        return true;
+    });
+}
+
 std::size_t FileTexture::UploadedSize() const {
     // The half-size copy adds a quarter.
     return Texture::UploadedSize() * (m_keepsHalfSize ? 5 : 4) / 4;
 }
 
 void FileTexture::Upload(bool a_isNew) {
-    UploadRows(a_isNew, false);
+    UploadRows(a_isNew, [](std::size_t) { return true; });
 }
 
-bool FileTexture::UploadRows(bool a_isNew, bool a_isPaced) {
+bool FileTexture::UploadRows(bool a_isNew, const std::function<bool(std::size_t)>& a_mayTake) {
     if (a_isNew) {
         m_reading = std::make_unique<TexelFile>(m_file);
         m_rowsUploaded = 0;
@@ -155,12 +210,13 @@ bool FileTexture::UploadRows(bool a_isNew, bool a_isPaced) {
     }
     if (!m_reading) return true;
     while (m_rowsUploaded < m_size.y) {
-        if (a_isPaced && !DrawPreparation::TakeBytes(m_reading->NextBandBytes())) return false;
-        const std::span<const uint8_t> band = m_reading->ReadBand();
+        if (!a_mayTake(m_reading->NextBandBytes())) return false;
+        const std::span<uint8_t> band = m_reading->ReadBand();
         if (band.empty()) {
             Log::Error("{}: not a readable picture", m_file.string());
             break;
         }
+        if (m_colorMatrix) MapColors(band, *m_colorMatrix);
         const int rows = static_cast<int>(band.size()) / (m_size.x * TexelFile::kChannels);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_rowsUploaded, m_size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
         if (m_keepsHalfSize) UploadHalfSize(band.data(), {m_size.x, rows}, m_rowsUploaded);

@@ -3,8 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <glm/mat3x3.hpp>
 
 #include "engine/core/Math.h"
 
@@ -37,6 +41,8 @@ public:
     bool IsUploaded() const { return m_handle != 0; }
     /// Its GPU copy is whole, so that it can be drawn with.
     bool IsReady() const { return m_handle != 0 && !m_isPartial; }
+    /// It can be drawn without uploading: its GPU copy is whole, or another texture drawn in its place is.
+    virtual bool IsDrawable() const { return IsReady(); }
 
     /// The coordinates of a block of texels, counted from the top left.
     UvRect UvOf(Vec2i a_corner, Vec2i a_size) const;
@@ -89,14 +95,43 @@ public:
     bool Prepare() override;
     void Release() override;
 
+    /// A copy of the page with the colour of every texel mapped by a matrix that keeps colours in range
+    /// (ColorMatrix.h). Drawn with a grey tint, it gives what the page gives drawn through the matrix, by the plain way
+    /// of drawing: the software GL draws the colour-mapped way far more slowly. Only the copy of the matrix asked
+    /// for last is kept, once whole, and it reaches the GPU only through PrepareSome.
+    FileTexture& MappedCopy(const glm::mat3& a_matrix);
+    /// The copy of that matrix, if it is whole on the GPU.
+    FileTexture* ReadyCopy(const glm::mat3& a_matrix) const;
+    bool IsDrawable() const override { return IsReady() || (m_mappedCopy && m_mappedCopy->IsReady()); }
+    /// Its mapped copy, of whichever matrix, if it is whole on the GPU.
+    FileTexture* ReadyCopy() const { return m_mappedCopy && m_mappedCopy->IsReady() ? m_mappedCopy.get() : nullptr; }
+    /// Its mapped copy while it is not yet whole.
+    FileTexture* ComingCopy() const {
+        if (m_nextCopy) return m_nextCopy.get();
+        return m_mappedCopy && !m_mappedCopy->IsReady() ? m_mappedCopy.get() : nullptr;
+    }
+    /// For a mapped copy, the matrix it is mapped by.
+    const std::optional<glm::mat3>& ColorMatrix() const { return m_colorMatrix; }
+    /// Brings the GPU copy on by bands of rows while some of these bytes are left, and takes theirs; true once it is
+    /// whole.
+    bool PrepareSome(std::size_t& a_bytesLeft);
+
 private:
+    FileTexture(std::filesystem::path a_file, Vec2i a_size, bool a_keepsHalfSize, const glm::mat3& a_matrix);
+
     void Upload(bool a_isNew) override;
-    /// Reads on where the last call stopped; true once all rows are on the GPU.
-    bool UploadRows(bool a_isNew, bool a_isPaced);
+    /// Reads on where the last call stopped, for as long as `a_mayTake` lets each next band of so many bytes in;
+    /// true once all rows are on the GPU.
+    bool UploadRows(bool a_isNew, const std::function<bool(std::size_t)>& a_mayTake);
     std::size_t UploadedSize() const override;
 
     std::filesystem::path m_file;
     bool m_keepsHalfSize = false;
+    /// For a mapped copy.
+    std::optional<glm::mat3> m_colorMatrix;
+    std::unique_ptr<FileTexture> m_mappedCopy;
+    /// The copy of a new matrix while it comes; the last one serves until it is whole.
+    std::unique_ptr<FileTexture> m_nextCopy;
     /// Open while the GPU copy is partial.
     std::unique_ptr<TexelFile> m_reading;
     int m_rowsUploaded = 0;

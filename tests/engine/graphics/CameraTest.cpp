@@ -103,7 +103,9 @@ children:
   - {layer: UI, pos: [0, 400], Sprite: {sprite: test/glass, size: 200, order: 5}}
 )");
     const auto shootBothWays = [&] {
-        Shoot();
+        // A filter is worked into the drawing once it holds, from copies of the art's pages that its first frames
+        // bring on.
+        for (int frame = 0; frame < 3; ++frame) Shoot();
         const Image folded = m_shot;
         const float foldedLayers = Statistics().m_filledLayers;
         RunLocal<Renderer>().SetFoldsColorEffects(false);
@@ -128,11 +130,12 @@ children:
         EXPECT_LE(differenceWithMixing, 2);
         EXPECT_NEAR(layersSavedWithMixing, 1, 0.01) << "only the grey filter, below the mixing art, is folded";
     }
-    // Green light added to the green quarter saturates: the grey of the pass is that of plain green.
+    // Green light added to the green quarter saturates: the grey of the pass is that of plain green. Under the grey
+    // filter itself, the light's pixels are drawn again for the pass.
     Build("{pos: [150, 150], Sprite: {sprite: test/green, size: 100, blend: Additive}}");
     const auto [differenceWithLight, layersSavedWithLight] = shootBothWays();
     EXPECT_LE(differenceWithLight, 2);
-    EXPECT_NEAR(layersSavedWithLight, 0, 0.01);
+    EXPECT_THAT(layersSavedWithLight, testing::AllOf(testing::Gt(0.85), testing::Lt(0.99)));
 }
 
 TEST_F(CameraTest, APictureReadTexelForPixelIsFilteredAgainForAnEffectThatReadsBesideIt) {

@@ -77,7 +77,12 @@ children:
          [&] {
              m_camera->SetLocalPosition({20, 0, 0});
          }},
-        {"filtering", [&] { root->FindChild("Grey")->Get<ShaderEffect>()->SetStrength(0.6f); }},
+        {"filtering",
+         [&] {
+             root->FindChild("Grey")->Get<ShaderEffect>()->SetStrength(0.6f);
+             // Its first frame is a pass: the filter is worked into the drawing once it holds.
+             Shoot();
+         }},
         {"resizing the window",
          [&] {
              Screen::SetWindowSize({375, 667});

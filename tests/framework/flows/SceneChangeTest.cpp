@@ -53,7 +53,7 @@ TEST_F(LaunchTest, LeavingASceneFreesTheArtThatOnlyItDrew) {
     EXPECT_FALSE(arena->m_texture->IsUploaded()) << "the battle's backdrop lies beside the next scene's art";
     Show("Soruna");
     Screen::Capture();
-    EXPECT_TRUE(arena->m_texture->IsUploaded()) << "back from its file when drawn";
+    EXPECT_TRUE(arena->m_texture->IsDrawable()) << "back from its file when drawn";
 }
 
 TEST_F(LaunchTest, TheArtThatASceneShowsOnlyAfterItsFadeInIsOnTheGpuBeforeIt) {
@@ -72,10 +72,10 @@ TEST_F(LaunchTest, TheArtThatASceneShowsOnlyAfterItsFadeInIsOnTheGpuBeforeIt) {
         wasBlack = wasBlack || mask == 1;
     }
     ASSERT_EQ(TheWorld().ActiveSceneName(), "Soruna");
-    EXPECT_TRUE(titles->m_texture->IsReady());
+    EXPECT_TRUE(titles->m_texture->IsDrawable());
     for (const Node* root : TheWorld().Roots()) {
         if (root->IsKept()) continue;
-        for (const Texture* texture : ArtDrawable::TexturesBelow(*root)) EXPECT_TRUE(texture->IsReady());
+        for (const Texture* texture : ArtDrawable::TexturesBelow(*root)) EXPECT_TRUE(texture->IsDrawable());
     }
 }
 
