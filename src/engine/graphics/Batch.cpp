@@ -25,6 +25,11 @@ uint8_t ToByte(float a_value) {
     return static_cast<uint8_t>(std::lround(std::clamp(a_value, 0.0f, 1.0f) * 255));
 }
 
+/// Premultiplied colour of a grey tint: a mapped copy serves it.
+bool IsGrey(const std::array<uint8_t, 4>& a_color) {
+    return a_color[0] == a_color[1] && a_color[1] == a_color[2];
+}
+
 /// The smallest area that holds both; either may be nothing.
 std::optional<PixelRect> Union(const std::optional<PixelRect>& a_one, const PixelRect& a_other) {
     if (a_other.m_size.x <= 0 || a_other.m_size.y <= 0) return a_one;
@@ -118,18 +123,9 @@ std::optional<Batch::CopyWay> Batch::CopyWayFor(const FileTexture& a_page, const
     FileTexture* copy = a_page.ReadyCopy();
     if (!copy) return std::nullopt;
     const glm::mat3 wanted = a_matrix.value_or(glm::mat3(1));
-    const glm::mat3& mapped = *copy->ColorMatrix();
-    if (wanted == mapped) return CopyWay{copy, std::nullopt};
-    // The inverse brings back what the copy lost in rounding, magnified as much as it is large: a copy of a matrix
-    // that drains nearly all colour is not drawn through it.
-    constexpr float kMostGain = 64;
-    if (std::abs(glm::determinant(mapped)) < 1e-6f) return std::nullopt;
-    const glm::mat3 inverse = glm::inverse(mapped);
-    for (int row = 0; row < 3; ++row) {
-        if (std::abs(inverse[0][row]) + std::abs(inverse[1][row]) + std::abs(inverse[2][row]) > kMostGain)
-            return std::nullopt;
-    }
-    return CopyWay{copy, wanted * inverse};
+    if (wanted == *copy->ColorMatrix()) return CopyWay{copy, std::nullopt};
+    if (!copy->InverseMatrix()) return std::nullopt;
+    return CopyWay{copy, wanted * *copy->InverseMatrix()};
 }
 
 void Batch::GatherMixed(std::span<const Vec4> a_projected) {
@@ -246,10 +242,8 @@ void Batch::Triangles(std::span<const Vertex> a_vertices, std::span<const uint16
 bool Batch::IsServedByCopy(std::span<const Vertex> a_vertices) {
     auto* page = dynamic_cast<FileTexture*>(m_texture);
     if (!page) return false;
-    const bool isGrey = std::ranges::all_of(a_vertices, [&](const Vertex& a_vertex) {
-        const std::array<uint8_t, 4> packed = Pack(a_vertex.m_color);
-        return packed[0] == packed[1] && packed[1] == packed[2];
-    });
+    const bool isGrey =
+        std::ranges::all_of(a_vertices, [&](const Vertex& a_vertex) { return IsGrey(Pack(a_vertex.m_color)); });
     // Shaded or tinted art needs the page itself, whether it is drawn this frame or left out.
     if (m_shading || !isGrey) {
         if (std::ranges::find(m_needingItself, page) == m_needingItself.end()) m_needingItself.push_back(page);
@@ -326,11 +320,10 @@ void Batch::Flush() {
 
 void Batch::Submit(const State& a_state, const Shading* a_values, const std::optional<glm::mat3>& a_colorMatrix,
                    std::span<const GpuVertex> a_vertices, std::span<const uint32_t> a_indices) {
-    const auto isGrey = [](const GpuVertex& a_vertex) {
-        return a_vertex.m_color[0] == a_vertex.m_color[1] && a_vertex.m_color[1] == a_vertex.m_color[2];
-    };
     auto* page = dynamic_cast<FileTexture*>(a_state.m_texture);
-    const bool isMappable = page && !a_values && std::ranges::all_of(a_vertices, isGrey);
+    const bool isMappable = page && !a_values && std::ranges::all_of(a_vertices, [](const GpuVertex& a_vertex) {
+                                return IsGrey(a_vertex.m_color);
+                            });
     if (isMappable && m_isNotingMappable && std::ranges::find(m_noted, page) == m_noted.end()) m_noted.push_back(page);
     if (a_colorMatrix && !a_values && !a_state.m_texture) {
         // Plain colour is interpolated linearly, so its corners can be mapped here.

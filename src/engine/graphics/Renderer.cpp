@@ -184,7 +184,7 @@ void Renderer::RedrawMixed(const Surface& a_target) {
 void Renderer::PrepareMappedCopies() {
     const std::vector<FileTexture*> pages = m_batch.TakeNoted();
     if (!m_leadingMatrix) {
-        m_mapping.reset();
+        m_lastLeadingMatrix.reset();
         return;
     }
     const glm::mat3& matrix = *m_leadingMatrix;
@@ -208,7 +208,7 @@ void Renderer::PrepareMappedCopies() {
         }
         if (page->ReadyCopy(matrix) && !isNeeded) page->Release();
     }
-    m_mapping = matrix;
+    m_lastLeadingMatrix = matrix;
 }
 
 Surface Renderer::Picture(size_t a_index) {
@@ -274,7 +274,7 @@ void Renderer::FoldColorEffects() {
         while (next < matrices.size() && m_effects[next].m_camera == camera) ++next;
     }
     m_leadingCameras = leading + 1;
-    if (!m_mapping || *m_mapping != *m_leadingMatrix) {
+    if (!m_lastLeadingMatrix || *m_lastLeadingMatrix != *m_leadingMatrix) {
         m_colorMatrices.clear();
         return;
     }

@@ -95,7 +95,7 @@ private:
     /// While those are drawn again: cached groups are drawn as they come, not kept.
     bool m_isInRedraw = false;
     /// The leading matrix of the last frame.
-    std::optional<glm::mat3> m_mapping;
+    std::optional<glm::mat3> m_lastLeadingMatrix;
     /// The picture so far and the one an effect draws; unused while drawing can go straight to the window.
     std::array<RenderTexture, 2> m_pictures;
     /// The pixels that mixing drawables touched, drawn again without a colour matrix.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <GLES3/gl3.h>
+#include <glm/glm.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/data/TexelFile.h"
@@ -144,6 +145,14 @@ FileTexture::FileTexture(std::filesystem::path a_file) : m_file(std::move(a_file
 FileTexture::FileTexture(std::filesystem::path a_file, Vec2i a_size, bool a_keepsHalfSize, const glm::mat3& a_matrix)
     : m_file(std::move(a_file)), m_keepsHalfSize(a_keepsHalfSize), m_colorMatrix(a_matrix) {
     m_size = a_size;
+    // The inverse magnifies the copy's rounding as much as it is large.
+    constexpr float kMostGain = 64;
+    if (std::abs(glm::determinant(a_matrix)) < 1e-6f) return;
+    const glm::mat3 inverse = glm::inverse(a_matrix);
+    for (int row = 0; row < 3; ++row) {
+        if (std::abs(inverse[0][row]) + std::abs(inverse[1][row]) + std::abs(inverse[2][row]) > kMostGain) return;
+    }
+    m_inverseMatrix = inverse;
 }
 
 FileTexture::~FileTexture() = default;
@@ -177,8 +186,8 @@ FileTexture& FileTexture::MappedCopy(const glm::mat3& a_matrix) {
 }
 
 FileTexture* FileTexture::ReadyCopy(const glm::mat3& a_matrix) const {
-    if (!m_mappedCopy || *m_mappedCopy->m_colorMatrix != a_matrix || !m_mappedCopy->IsReady()) return nullptr;
-    return m_mappedCopy.get();
+    FileTexture* copy = ReadyCopy();
+    return copy && *copy->m_colorMatrix == a_matrix ? copy : nullptr;
 }
 
 bool FileTexture::PrepareSome(std::size_t& a_bytesLeft) {

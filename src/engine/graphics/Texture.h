@@ -102,7 +102,7 @@ public:
     FileTexture& MappedCopy(const glm::mat3& a_matrix);
     /// The copy of that matrix, if it is whole on the GPU.
     FileTexture* ReadyCopy(const glm::mat3& a_matrix) const;
-    bool IsDrawable() const override { return IsReady() || (m_mappedCopy && m_mappedCopy->IsReady()); }
+    bool IsDrawable() const override { return IsReady() || ReadyCopy(); }
     /// Its mapped copy, of whichever matrix, if it is whole on the GPU.
     FileTexture* ReadyCopy() const { return m_mappedCopy && m_mappedCopy->IsReady() ? m_mappedCopy.get() : nullptr; }
     /// Its mapped copy while it is not yet whole.
@@ -112,6 +112,9 @@ public:
     }
     /// For a mapped copy, the matrix it is mapped by.
     const std::optional<glm::mat3>& ColorMatrix() const { return m_colorMatrix; }
+    /// For a mapped copy, the inverse of its matrix, which brings back the page's own colours; none where it would
+    /// magnify the copy's rounding too far, as for a matrix that drains nearly all colour.
+    const std::optional<glm::mat3>& InverseMatrix() const { return m_inverseMatrix; }
     /// Brings the GPU copy on by bands of rows while some of these bytes are left, and takes theirs; true once it is
     /// whole.
     bool PrepareSome(std::size_t& a_bytesLeft);
@@ -129,6 +132,7 @@ private:
     bool m_keepsHalfSize = false;
     /// For a mapped copy.
     std::optional<glm::mat3> m_colorMatrix;
+    std::optional<glm::mat3> m_inverseMatrix;
     std::unique_ptr<FileTexture> m_mappedCopy;
     /// The copy of a new matrix while it comes; the last one serves until it is whole.
     std::unique_ptr<FileTexture> m_nextCopy;
