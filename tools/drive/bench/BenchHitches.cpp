@@ -14,6 +14,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Renderer.h"
+#include "runner/hub/RZT_VelkorSystem.h"
 
 namespace {
 
@@ -38,15 +39,22 @@ public:
 
     /// One frame, drawn as the window draws it, in wall time: a hitch is what the player sees, whether the game's
     /// thread works or waits.
-    void Run(const std::function<void()>& a_beforeFrame = {}) {
+    /// A_work is what the game does in the frame, as for a tap on a button; a_beforeFrame is the driver's own.
+    void Run(const std::function<void()>& a_beforeFrame = {}, const std::function<void()>& a_work = {}) {
         if (a_beforeFrame) a_beforeFrame();
         const double milliseconds = Bench::Time([&] {
+            if (a_work) a_work();
             m_driver.RunDrawnFrame([] {
                 Bench::Draw();
                 engine::RunLocal<engine::Renderer>().KeepWindowFrame();
             });
         });
         m_frames.push_back(std::max(milliseconds, kFrameIntervalMilliseconds));
+    }
+
+    /// A command, as a button runs it: what it does is counted in the frame it is given in.
+    void Command(const std::string& a_text) {
+        Run({}, [&] { GameAccess::RunCommand(a_text); });
     }
 
     /// The logo, drawn as in play from the launch on, which pays for starting the renderer and, on a first launch,
@@ -71,7 +79,7 @@ public:
     /// From the command that leaves the scene before, the way a button goes, through the fades, to a stay in the
     /// scene. Some games' set-ups wait for the player's first answer, so the stay counts from the scene's loading.
     void Enter(const std::string& a_scene) {
-        m_driver.Command("GotoScene " + a_scene);
+        Command("GotoScene " + a_scene);
         const engine::World& world = engine::TheWorld();
         RunUntil([&] { return !world.IsLoading() && world.ActiveSceneName() == a_scene; }, "the scene " + a_scene);
         RunFor(kStaySeconds);
@@ -94,22 +102,25 @@ const std::map<std::string, std::function<void(Driver&, SceneFrames&)>>& Moments
     static const std::map<std::string, std::function<void(Driver&, SceneFrames&)>> moments = {
         {"Home", [](Driver&, SceneFrames& a_frames) { a_frames.RunFor(kHomeStaySeconds - kStaySeconds); }},
         {"Option",
-         [](Driver& a_driver, SceneFrames& a_frames) {
-             a_driver.Command(fmt::format("Language {}", kOtherLanguage));
+         [](Driver&, SceneFrames& a_frames) {
+             a_frames.Command(fmt::format("Language {}", kOtherLanguage));
              a_frames.RunFor(kStaySeconds);
          }},
         {"TicTacToeHard",
          [](Driver& a_driver, SceneFrames& a_frames) {
              a_driver.TapWhenReady("Yes");
-             a_driver.Command("GameClear");
+             a_frames.Command("GameClear");
              a_frames.RunFor(kAfterWinSeconds);
          }},
         {"Velkor",
          [](Driver& a_driver, SceneFrames& a_frames) {
              // Drawn too: the run's art reaches the GPU under the black of its start.
-             RunnerBot::StartRun(a_driver, kRunnerStage, [&] { a_frames.Run(); });
+             RunnerBot::StartRun(a_driver, kRunnerStage,
+                                 [&](const std::function<void()>& a_work) { a_frames.Run({}, a_work); });
              RunnerBot bot(RunnerBot::RouteFor(kRunnerStage));
              a_frames.RunFor(kRunnerSeconds, [&] { bot.Steer(a_driver); });
+             // Its later moments are watched only while it goes on.
+             if (RZT_VelkorSystem::IsGameEnd()) throw DriveError("the run ended before its watch did");
          }},
     };
     return moments;

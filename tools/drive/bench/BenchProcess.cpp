@@ -25,8 +25,10 @@ using Seconds = std::chrono::duration<double>;
 constexpr int kRounds = 7;
 constexpr double kMostLaunchRatio = 2;
 constexpr double kMostExtraMebibytes = 110;
-/// The tour stays this long in each scene, in wall time, drawing every frame as in play.
-constexpr double kTourStaySeconds = 2;
+/// The tour stays this long in each scene, in wall time, drawing every frame as in play. A scene's first two frames
+/// build it and take its first steps under the black, undrawn, so the half second over the 2 s keeps at least 2 s of
+/// drawn frames in every scene.
+constexpr double kTourStaySeconds = 2.5;
 /// The bare window is weighed after it has shown frames for as long as the game stays in one scene.
 constexpr Seconds kBareWindowShowing(kTourStaySeconds);
 constexpr Seconds kLaunchPatience(60);

@@ -2,6 +2,7 @@
 
 #include "app/Installation.h"
 #include "drive/Driver.h"
+#include "drive/GameAccess.h"
 #include "engine/data/Yaml.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body2D.h"
@@ -47,12 +48,13 @@ RunnerBot::Route RunnerBot::RouteFor(int a_stageNum, int a_charaId) {
     throw DriveError(fmt::format("there is no route for stage {}", a_stageNum));
 }
 
-void RunnerBot::StartRun(Driver& a_driver, int a_stageNum, const std::function<void()>& a_runFrame) {
+void RunnerBot::StartRun(Driver& a_driver, int a_stageNum,
+                         const std::function<void(const std::function<void()>&)>& a_runFrame) {
     const auto waitUntil = [&](const std::function<bool()>& a_condition, const std::string& a_what) {
         if (!a_runFrame) return a_driver.WaitUntil(a_condition, a_what);
         for (double time = 0; !a_condition(); time += a_driver.FrameSeconds()) {
             if (time > Driver::kPatienceSeconds) throw DriveError("waited in vain for " + a_what);
-            a_runFrame();
+            a_runFrame({});
         }
     };
     waitUntil(
@@ -65,7 +67,11 @@ void RunnerBot::StartRun(Driver& a_driver, int a_stageNum, const std::function<v
             KVO_System::LocalData()->SetCurrentStageParam(&stage);
     }
     const Ref<Hub> last = Hub::Instance();
-    a_driver.Command("RestartStage");
+    if (a_runFrame) {
+        a_runFrame([] { GameAccess::RunCommand("RestartStage"); });
+    } else {
+        a_driver.Command("RestartStage");
+    }
     waitUntil([&] { return !last && Hub::Instance(); }, "the runner");
     waitUntil([] { return Hub::GamePhase() == Hub::GamePhaseType::Start; }, "the end of the intro");
 }

@@ -19,8 +19,9 @@ public:
     /// From RunnerRoutes.yaml. A character without a route of its own takes the first character's.
     static Route RouteFor(int a_stageNum, int a_charaId = 0);
     /// Goes to the runner with this stage chosen, and waits until the intro is over. `a_runFrame` runs each frame of
-    /// the wait, which by default the driver runs without drawing.
-    static void StartRun(Driver& a_driver, int a_stageNum, const std::function<void()>& a_runFrame = {});
+    /// the way there, which by default the driver runs without drawing, with the work given done at its start.
+    static void StartRun(Driver& a_driver, int a_stageNum,
+                         const std::function<void(const std::function<void()>&)>& a_runFrame = {});
 
     explicit RunnerBot(Route a_route) : m_route(std::move(a_route)) {}
 
