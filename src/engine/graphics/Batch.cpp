@@ -210,8 +210,8 @@ void Batch::Triangles(std::span<const Vertex> a_vertices, std::span<const uint16
     // Left out of a frame whose share of uploading is spent; that frame is hidden (DrawPreparation).
     const bool isServedByCopy = m_texture && IsServedByCopy(a_vertices);
     if (m_texture && !isServedByCopy && !m_texture->IsReady() && !m_texture->Prepare()) return;
-    // Left out until its copy is whole.
-    if (isServedByCopy && !dynamic_cast<FileTexture*>(m_texture)->ReadyCopy()) return;
+    // Left out until its copy is whole; only an atlas page is served by a copy.
+    if (isServedByCopy && !static_cast<FileTexture*>(m_texture)->ReadyCopy()) return;
     const float layers =
         share * static_cast<float>(m_surface.m_area.m_size.x * m_surface.m_area.m_size.y) / m_screenPixels;
     m_statistics.m_filledLayers += layers;

@@ -257,9 +257,9 @@ double Bench::Percentile(std::vector<double> a_samples, double a_share) {
 }
 
 bool Bench::Figure::IsMissed() const {
-    // A figure that could not be worked out meets no target.
-    if (m_target && std::isnan(m_value)) return true;
-    return m_target && (m_target->m_isCeiling ? m_value > m_target->m_value : m_value < m_target->m_value);
+    // A figure that could not be worked out (NaN) meets no target, though it compares as beyond neither bound.
+    return m_target &&
+           (std::isnan(m_value) || (m_target->m_isCeiling ? m_value > m_target->m_value : m_value < m_target->m_value));
 }
 
 std::string Bench::AsTable() const {
